@@ -1,0 +1,131 @@
+// Input, focus, hover tracking and the raising of events.
+#include "button_ex.h"
+
+namespace lirawen {
+
+namespace {
+
+const QString MouseEnter = QStringLiteral("MouseEnter");
+const QString MouseExit = QStringLiteral("MouseExit");
+
+std::int16_t toInt16(const EventArg& arg) {
+    if (const auto* i = std::get_if<std::int16_t>(&arg)) return *i;
+    return static_cast<std::int16_t>(std::get<float>(arg));
+}
+
+float toFloat(const EventArg& arg) {
+    if (const auto* f = std::get_if<float>(&arg)) return *f;
+    return static_cast<float>(std::get<std::int16_t>(arg));
+}
+
+}  // namespace
+
+void ButtonEx::RaiseNamedEvent(const QString& name, std::initializer_list<EventArg> args) {
+    const EventArg* a = args.begin();
+    if (name == QLatin1String("Click") || name == QLatin1String("Resize")) {
+        site_.raiseEvent(name, {});
+    } else if (name == QLatin1String("KeyDown") || name == QLatin1String("KeyUp")) {
+        const EventArg converted[] = {toInt16(a[0]), toInt16(a[1])};
+        site_.raiseEvent(name, converted);
+    } else if (name == QLatin1String("KeyPress")) {
+        const EventArg converted[] = {toInt16(a[0])};
+        site_.raiseEvent(name, converted);
+    } else if (name == QLatin1String("MouseDown") || name == QLatin1String("MouseMove") ||
+               name == QLatin1String("MouseUp")) {
+        const EventArg converted[] = {toInt16(a[0]), toInt16(a[1]), toFloat(a[2]), toFloat(a[3])};
+        site_.raiseEvent(name, converted);
+    } else if (name == MouseExit || name == MouseEnter) {
+        // Enter and exit strictly alternate: a repeat of the last one is swallowed.
+        if (LastHoverEvent != name) site_.raiseEvent(name, {});
+        LastHoverEvent = name;
+    }
+}
+
+// The container sees positions in twips.
+void ButtonEx::raiseMouseEvent(const QString& name, int button, int shift, float x, float y) {
+    RaiseNamedEvent(name, {static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift),
+                           static_cast<float>(x * site_.twipsPerPixelX()),
+                           static_cast<float>(y * site_.twipsPerPixelY())});
+}
+
+void ButtonEx::mouseDown(int button, int shift, float x, float y) {
+    if (button == 1) {
+        // Stored directly, not through the setter: no notification and no redraw in Value.
+        value_ = CurrentState == Down ? Up : Down;
+        Redraw(Down);
+    }
+    raiseMouseEvent(QStringLiteral("MouseDown"), button, shift, x, y);
+}
+
+void ButtonEx::mouseUp(int button, int shift, float x, float y) {
+    if (button == 1) Redraw(Up);
+    raiseMouseEvent(QStringLiteral("MouseUp"), button, shift, x, y);
+}
+
+void ButtonEx::mouseMove(int button, int shift, float x, float y) {
+    if (site_.ambientUserMode() && !site_.timerEnabled()) {
+        site_.setTimerEnabled(true);
+    } else if (button == 0) {
+        if (CurrentState != Over) Redraw(Over);
+    } else if (button == 1) {
+        if (CurrentState != Down) Redraw(Down);
+    }
+    const Surface& surface = site_.surface();
+    if (x >= 0 && x <= surface.drawableWidth() && y >= 0 && y <= surface.drawableHeight()) {
+        RaiseNamedEvent(MouseEnter);
+        raiseMouseEvent(QStringLiteral("MouseMove"), button, shift, x, y);
+    }
+}
+
+void ButtonEx::timerTick() {
+    const QPoint p = site_.cursorPosition();
+    const Surface& surface = site_.surface();
+    // The right column and the bottom row still count as inside.
+    const bool outside = p.x() < 0 || p.y() < 0 || p.x() > surface.drawableWidth() ||
+                         p.y() > surface.drawableHeight();
+    if (!outside) return;
+    site_.setTimerEnabled(false);
+    RaiseNamedEvent(MouseExit);
+    if (CurrentState != Up) Redraw(Up);
+}
+
+void ButtonEx::click() { RaiseNamedEvent(QStringLiteral("Click")); }
+
+void ButtonEx::accessKeyPress(int) { RaiseNamedEvent(QStringLiteral("Click")); }
+
+void ButtonEx::keyDown(int keyCode, int shift) {
+    RaiseNamedEvent(QStringLiteral("KeyDown"),
+                    {static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift)});
+}
+
+void ButtonEx::keyPress(int keyAscii) {
+    RaiseNamedEvent(QStringLiteral("KeyPress"), {static_cast<std::int16_t>(keyAscii)});
+}
+
+void ButtonEx::keyUp(int keyCode, int shift) {
+    RaiseNamedEvent(QStringLiteral("KeyUp"),
+                    {static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift)});
+}
+
+void ButtonEx::gotFocus() {
+    FocusShown = true;
+    Redraw(CurrentState);
+}
+
+void ButtonEx::lostFocus() {
+    FocusShown = false;
+    Redraw(CurrentState);
+}
+
+void ButtonEx::ambientChanged(const QString& name) {
+    if (name != QLatin1String("DisplayAsDefault")) return;
+    FocusShown = site_.ambientDisplayAsDefault();
+    Redraw(CurrentState);
+}
+
+void ButtonEx::resize() {
+    Redraw(Up);
+    RaiseNamedEvent(QStringLiteral("Resize"));
+}
+
+}  // namespace lirawen

@@ -1,0 +1,169 @@
+// The property setters. Each runs the same steps in the same order: store the value, hand it to
+// the surface where the surface uses it, redraw where the look depends on it, and tell the host
+// which property changed.
+#include <limits>
+
+#include "button_ex.h"
+
+namespace lirawen {
+
+ButtonEx::ButtonEx(ControlSite& site) : site_(site) {}
+
+void ButtonEx::setAppearance(std::int32_t value) {
+    appearance_ = value;
+    Redraw(CurrentState);
+    notify("Appearance");
+}
+
+void ButtonEx::setBackColor(OleColor value) {
+    backColor_ = value;
+    site_.surface().setBackColor(value);
+    Redraw(CurrentState);
+    notify("BackColor");
+}
+
+void ButtonEx::setCaption(const QString& value) {
+    caption_ = value;
+    registerAccessKey(value);
+    Redraw(CurrentState);
+    notify("Caption");
+}
+
+// The access key is the character after the first single "&"; "&&" is a literal ampersand and
+// is skipped as a pair. A caption with no marker leaves the surface's access keys alone.
+void ButtonEx::registerAccessKey(const QString& caption) {
+    qsizetype p = caption.indexOf(u'&');
+    while (p >= 0) {
+        const QString next = caption.mid(p + 1, 1);
+        if (next != QStringLiteral("&")) {
+            site_.surface().setAccessKeys(next);
+            return;
+        }
+        p = caption.indexOf(u'&', p + 2);
+    }
+}
+
+void ButtonEx::setCaptionOffsetX(std::int32_t value) {
+    captionOffsetX_ = value;
+    Redraw(CurrentState);
+    notify("CaptionOffsetX");
+}
+
+void ButtonEx::setCaptionOffsetY(std::int32_t value) {
+    captionOffsetY_ = value;
+    Redraw(CurrentState);
+    notify("CaptionOffsetY");
+}
+
+void ButtonEx::setEnabled(bool value) {
+    enabled_ = value;
+    site_.surface().setEnabled(value);
+    if (value) CurrentState = Up;
+    Redraw(CurrentState);
+    notify("Enabled");
+}
+
+void ButtonEx::setForeColor(OleColor value) {
+    foreColor_ = value;
+    site_.surface().setForeColor(value);
+    Redraw(CurrentState);
+    notify("ForeColor");
+}
+
+void ButtonEx::setFont(FontPtr value) {
+    font_ = std::move(value);
+    site_.surface().setFont(font_);
+    Redraw(CurrentState);
+    notify("Font");
+}
+
+void ButtonEx::setHighlightColor(OleColor value) {
+    highlightColor_ = value;
+    Redraw(CurrentState);
+    notify("HighlightColor");
+}
+
+void ButtonEx::setMouseIcon(PicturePtr value) {
+    mouseIcon_ = std::move(value);
+    site_.surface().setMouseIcon(mouseIcon_);
+    notify("MouseIcon");
+}
+
+void ButtonEx::setMousePointer(std::int32_t value) {
+    mousePointer_ = value;
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max())
+        throw PropertyError(QStringLiteral("MousePointer"),
+                            QStringLiteral("Overflow: MousePointer %1 does not fit a pointer code")
+                                .arg(value));
+    site_.surface().setMousePointer(static_cast<std::int16_t>(value));
+    notify("MousePointer");
+}
+
+void ButtonEx::setRightToLeft(bool value) {
+    rightToLeft_ = value;
+    site_.surface().setRightToLeft(value);
+    Redraw(CurrentState);
+    notify("RightToLeft");
+}
+
+void ButtonEx::setSkinDisabled(PicturePtr value) {
+    skinDisabled_ = std::move(value);
+    Redraw(CurrentState);
+    notify("SkinDisabled");
+}
+
+void ButtonEx::setSkinDown(PicturePtr value) {
+    skinDown_ = std::move(value);
+    Redraw(CurrentState);
+    notify("SkinDown");
+}
+
+void ButtonEx::setSkinFocus(PicturePtr value) {
+    skinFocus_ = std::move(value);
+    Redraw(CurrentState);
+    notify("SkinFocus");
+}
+
+void ButtonEx::setSkinOver(PicturePtr value) {
+    skinOver_ = std::move(value);
+    Redraw(CurrentState);
+    notify("SkinOver");
+}
+
+void ButtonEx::setSkinUp(PicturePtr value) {
+    skinUp_ = std::move(value);
+    Redraw(CurrentState);
+    notify("SkinUp");
+}
+
+void ButtonEx::setStyle(std::int32_t value) {
+    style_ = value;
+    Redraw(CurrentState);
+    notify("Style");
+}
+
+void ButtonEx::setToolTipText(const QString& value) {
+    toolTipText_ = value;
+    notify("ToolTipText");
+}
+
+void ButtonEx::setTransparentColor(OleColor value) {
+    transparentColor_ = value;
+    site_.surface().setMaskColor(value);
+    Redraw(CurrentState);
+    notify("TransparentColor");
+}
+
+void ButtonEx::setValue(std::int32_t value) {
+    value_ = value;
+    Redraw(value);
+    notify("Value");
+}
+
+void ButtonEx::setWhatsThisHelpID(std::int32_t value) {
+    whatsThisHelpID_ = value;
+    notify("WhatsThisHelpID");
+}
+
+}  // namespace lirawen

@@ -1,0 +1,36 @@
+#include "colour.h"
+
+#include <array>
+#include <utility>
+
+namespace lirawen {
+
+namespace {
+
+// The classic (Windows Standard) scheme: what a desktop of the program's era showed.
+constexpr std::array<std::pair<int, QRgb>, 9> SystemColors{{
+    {ColorDesktop, 0xFF3A6EA5},
+    {ColorWindowFrame, 0xFF000000},
+    {ColorWindowText, 0xFF000000},
+    {ColorButtonFace, 0xFFD4D0C8},
+    {ColorButtonShadow, 0xFF808080},
+    {ColorButtonText, 0xFF000000},
+    {ColorButtonHighlight, 0xFFFFFFFF},
+    {ColorButtonDarkShadow, 0xFF404040},
+    {ColorButtonLight, 0xFFD4D0C8},
+}};
+
+}  // namespace
+
+QColor systemColorValue(int index) {
+    for (const auto& [i, value] : SystemColors)
+        if (i == index) return QColor::fromRgb(value);
+    return QColor(Qt::black);
+}
+
+QColor resolveColor(OleColor value) {
+    if (value & SystemColorFlag) return systemColorValue(static_cast<int>(value & 0xFFu));
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+}  // namespace lirawen

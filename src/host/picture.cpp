@@ -1,0 +1,76 @@
+#include "picture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+#include "units.h"
+
+namespace lirawen {
+
+namespace {
+
+// Icon and cursor files share one header: reserved 0, type (1 icon, 2 cursor), image count,
+// then 16-byte directory entries; a cursor entry keeps the hot spot where an icon keeps its
+// planes and bit count.
+constexpr int IconHeaderSize = 6;
+constexpr int IconEntrySize = 16;
+
+Picture::Type iconFileType(const QByteArray& file) {
+    if (file.size() < IconHeaderSize + IconEntrySize) return Picture::Type::Empty;
+    const auto* p = reinterpret_cast<const uchar*>(file.constData());
+    if (qFromLittleEndian<quint16>(p) != 0) return Picture::Type::Empty;
+    const auto type = qFromLittleEndian<quint16>(p + 2);
+    if (qFromLittleEndian<quint16>(p + 4) == 0) return Picture::Type::Empty;
+    if (type == 1) return Picture::Type::Icon;
+    if (type == 2) return Picture::Type::Cursor;
+    return Picture::Type::Empty;
+}
+
+QImage decode(const QByteArray& file, const char* format) {
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+}  // namespace
+
+Picture::Picture(Type type, QByteArray file, QImage image, QPoint hotSpot)
+    : type_(type), file_(std::move(file)), image_(std::move(image)), hotSpot_(hotSpot) {}
+
+PicturePtr Picture::makeEmpty() {
+    return std::make_shared<const Picture>(Type::Empty, QByteArray(), QImage(), QPoint());
+}
+
+PicturePtr Picture::fromFile(const QByteArray& file, QString* error) {
+    auto fail = [&](const char* why) -> PicturePtr {
+        if (error) *error = QString::fromLatin1(why);
+        return nullptr;
+    };
+    if (file.startsWith("BM")) {
+        QImage image = decode(file, "BMP");
+        if (image.isNull()) return fail("the bitmap file cannot be decoded");
+        return std::make_shared<const Picture>(Type::Bitmap, file, std::move(image), QPoint());
+    }
+    const Type type = iconFileType(file);
+    if (type == Type::Empty) return fail("not a bitmap, icon or cursor file");
+    // Qt's decoder reads cursors as icons; it only has to be told the type it expects.
+    QByteArray asIcon = file;
+    asIcon[2] = 1;
+    QImage image = decode(asIcon, "ICO");
+    if (image.isNull()) return fail("the icon or cursor file cannot be decoded");
+    QPoint hotSpot;
+    if (type == Type::Cursor) {
+        const auto* entry = reinterpret_cast<const uchar*>(file.constData()) + IconHeaderSize;
+        hotSpot = QPoint(qFromLittleEndian<quint16>(entry + 4), qFromLittleEndian<quint16>(entry + 6));
+    }
+    return std::make_shared<const Picture>(type, file, std::move(image), hotSpot);
+}
+
+int Picture::widthHiMetric() const { return hiMetricFromPixels(image_.width()); }
+int Picture::heightHiMetric() const { return hiMetricFromPixels(image_.height()); }
+
+}  // namespace lirawen

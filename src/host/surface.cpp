@@ -1,0 +1,117 @@
+#include "surface.h"
+
+#include <QPainter>
+
+#include "font_resolver.h"
+
+namespace lirawen {
+
+Surface::Surface() : image_(0, 0, QImage::Format_RGB32) {}
+
+void Surface::changed(SurfaceChange change) {
+    if (observer_) observer_->surfaceChanged(change);
+}
+
+void Surface::resize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    paintBackground();
+    changed(SurfaceChange::Size);
+    changed(SurfaceChange::Shape);
+}
+
+void Surface::paintBackground() {
+    if (image_.isNull()) return;
+    image_.fill(resolveColor(backColor_));
+    if (picture_ && picture_->hasImage()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_->image());
+    }
+}
+
+void Surface::clear() {
+    paintBackground();
+    changed(SurfaceChange::Image);
+}
+
+void Surface::setPicture(PicturePtr picture) {
+    picture_ = std::move(picture);
+    clear();
+}
+
+void Surface::setBackStyle(BackStyle style) {
+    if (backStyle_ == style) return;
+    backStyle_ = style;
+    changed(SurfaceChange::Shape);
+}
+
+void Surface::setMaskPicture(PicturePtr picture) {
+    maskPicture_ = std::move(picture);
+    changed(SurfaceChange::Shape);
+}
+
+void Surface::setMaskColor(OleColor color) {
+    maskColor_ = color;
+    changed(SurfaceChange::Shape);
+}
+
+void Surface::setEnabled(bool on) {
+    enabled_ = on;
+    changed(SurfaceChange::Enabled);
+}
+
+void Surface::setMousePointer(std::int16_t code) {
+    mousePointer_ = code;
+    changed(SurfaceChange::Cursor);
+}
+
+void Surface::setMouseIcon(PicturePtr icon) {
+    mouseIcon_ = std::move(icon);
+    changed(SurfaceChange::Cursor);
+}
+
+void Surface::setAccessKeys(QString keys) {
+    accessKeys_ = std::move(keys);
+    changed(SurfaceChange::AccessKeys);
+}
+
+int Surface::textWidth(const QString& text) const {
+    return font_ ? measureTextWidth(font_->desc(), text) : 0;
+}
+
+int Surface::textHeight(const QString&) const {
+    return font_ ? measureTextHeight(font_->desc()) : 0;
+}
+
+bool Surface::isSeeThrough(int x, int y) const {
+    if (backStyle_ != BackStyle::Transparent || !maskPicture_ || !maskPicture_->hasImage())
+        return false;
+    const QImage& mask = maskPicture_->image();
+    if (!mask.valid(x, y)) return true;
+    return (mask.pixel(x, y) & 0xFFFFFF) == (resolveColor(maskColor_).rgb() & 0xFFFFFF);
+}
+
+QRegion Surface::shape() const {
+    const QRect whole(0, 0, width_, height_);
+    if (backStyle_ != BackStyle::Transparent || !maskPicture_ || !maskPicture_->hasImage())
+        return QRegion(whole);
+    QRegion region;
+    for (int y = 0; y < height_; ++y) {
+        int runStart = -1;
+        for (int x = 0; x <= width_; ++x) {
+            const bool solid = x < width_ && !isSeeThrough(x, y);
+            if (solid && runStart < 0) runStart = x;
+            if (!solid && runStart >= 0) {
+                region += QRect(runStart, y, x - runStart, 1);
+                runStart = -1;
+            }
+        }
+    }
+    return region;
+}
+
+}  // namespace lirawen

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <cstdint>
+
+#include "colour.h"
+#include "font.h"
+#include "picture.h"
+
+namespace lirawen {
+
+enum class BackStyle { Transparent = 0, Opaque = 1 };
+
+// Flags of the classic edge, focus and state-text drawing the controls rely on.
+namespace edge {
+constexpr unsigned BDR_RAISEDOUTER = 0x0001;
+constexpr unsigned BDR_SUNKENOUTER = 0x0002;
+constexpr unsigned BDR_RAISEDINNER = 0x0004;
+constexpr unsigned BDR_SUNKENINNER = 0x0008;
+constexpr unsigned BDR_OUTER = 0x0003;
+constexpr unsigned EDGE_RAISED = 0x0005;
+constexpr unsigned EDGE_SUNKEN = 0x000A;
+constexpr unsigned BF_RECT = 0x000F;
+constexpr unsigned BF_ADJUST = 0x2000;
+constexpr unsigned BF_FLAT = 0x4000;
+constexpr unsigned BF_MONO = 0x8000;
+}  // namespace edge
+namespace state_text {
+constexpr unsigned DST_PREFIXTEXT = 0x0002;
+constexpr unsigned DSS_DISABLED = 0x0020;
+constexpr unsigned DSS_RIGHT = 0x8000;
+}  // namespace state_text
+
+// What changed on a surface, for the window that shows it.
+enum class SurfaceChange { Image, Shape, Size, Cursor, Enabled, AccessKeys };
+
+class SurfaceObserver {
+public:
+    virtual ~SurfaceObserver() = default;
+    virtual void surfaceChanged(SurfaceChange change) = 0;
+};
+
+// The retained image of one custom control, with the settings its drawing uses. What the image
+// holds is what the window shows; nothing is painted anywhere else.
+class Surface {
+public:
+    Surface();
+
+    void setObserver(SurfaceObserver* observer) { observer_ = observer; }
+
+    // Size in pixels; the host sets it when the control's extent changes. Resizing keeps the
+    // settings and clears the image.
+    void resize(int width, int height);
+    int drawableWidth() const { return width_; }
+    int drawableHeight() const { return height_; }
+
+    void setBackColor(OleColor color) { backColor_ = color; }
+    OleColor backColor() const { return backColor_; }
+    void setForeColor(OleColor color) { foreColor_ = color; }
+    OleColor foreColor() const { return foreColor_; }
+    void setFont(FontPtr font) { font_ = std::move(font); }
+    const FontPtr& font() const { return font_; }
+    void setBackStyle(BackStyle style);
+    BackStyle backStyle() const { return backStyle_; }
+    void setRightToLeft(bool on) { rightToLeft_ = on; }
+    bool rightToLeft() const { return rightToLeft_; }
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    void setMousePointer(std::int16_t code);
+    std::int16_t mousePointer() const { return mousePointer_; }
+    void setMouseIcon(PicturePtr icon);
+    const PicturePtr& mouseIcon() const { return mouseIcon_; }
+    void setAccessKeys(QString keys);
+    const QString& accessKeys() const { return accessKeys_; }
+
+    // The background picture is shown unscaled at (0, 0); setting it repaints the background.
+    void setPicture(PicturePtr picture);
+    const PicturePtr& picture() const { return picture_; }
+    // In transparent mode the shape is the mask picture's pixels that differ from the mask colour.
+    void setMaskPicture(PicturePtr picture);
+    const PicturePtr& maskPicture() const { return maskPicture_; }
+    void setMaskColor(OleColor color);
+    OleColor maskColor() const { return maskColor_; }
+
+    // Erases everything drawn: the background colour, then the background picture over it.
+    void clear();
+
+    // Caption metrics in whole pixels, in the surface's font, the text measured as given.
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+
+    // The classic drawing operations. drawEdge shrinks `rect` when BF_ADJUST is given.
+    void drawEdge(QRect& rect, unsigned edge, unsigned flags);
+    void drawFocusRect(const QRect& rect);
+    void drawStateText(const QString& text, int x, int y, unsigned flags);
+
+    const QImage& image() const { return image_; }
+    // True where a pixel is see-through (and so click-through): transparent mode with a mask
+    // whose pixel there is in the mask colour, or lies outside the mask picture.
+    bool isSeeThrough(int x, int y) const;
+    // The visible and mouse-sensitive area; empty when the whole rectangle is.
+    QRegion shape() const;
+
+private:
+    void paintBackground();
+    void changed(SurfaceChange change);
+
+    SurfaceObserver* observer_ = nullptr;
+    QImage image_;
+    int width_ = 0;
+    int height_ = 0;
+    OleColor backColor_ = 0;
+    OleColor foreColor_ = 0;
+    FontPtr font_;
+    BackStyle backStyle_ = BackStyle::Opaque;
+    bool rightToLeft_ = false;
+    bool enabled_ = true;
+    std::int16_t mousePointer_ = 0;
+    PicturePtr mouseIcon_;
+    QString accessKeys_;
+    PicturePtr picture_;
+    PicturePtr maskPicture_;
+    OleColor maskColor_ = 0;
+};
+
+}  // namespace lirawen

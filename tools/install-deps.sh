@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The single list of the Debian packages this project needs to build, run and test.
+# Idempotent and quiet: installs only what is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # run: the classic bitmap-metric fonts the captions are drawn in
+  fonts-wine fonts-dejavu-core
+  # end-to-end tests: a virtual display, a window manager, input and screenshots
+  xvfb openbox xdotool x11-utils x11-apps imagemagick xterm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq >/dev/null
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
