@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+#include "control.h"
+#include "control_site.h"
+
+namespace lirawen {
+
+// The handlers of one window: its Load event, and the events its controls raise.
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    // Runs once, after the window and its controls exist and before the window first shows.
+    virtual void load() = 0;
+    virtual void controlEvent(const QString& control, const QString& event,
+                              std::span<const EventArg> args) = 0;
+};
+
+// Makes a control of one class for the site that will hold it.
+using ControlFactory = std::function<std::unique_ptr<Control>(ControlSite&)>;
+using ControlFactories = std::map<QString, ControlFactory>;
+
+// A window that cannot be built from its stored layout, and the placement and key to blame.
+class FormBuildError : public std::runtime_error {
+public:
+    FormBuildError(const QString& form, const QString& placement, const QString& key,
+                   const QString& reason)
+        : std::runtime_error(QStringLiteral("Cannot build window %1: placement %2, key \"%3\": %4")
+                                 .arg(form, placement, key, reason)
+                                 .toStdString()) {}
+};
+
+}  // namespace lirawen

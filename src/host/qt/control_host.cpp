@@ -1,0 +1,243 @@
+#include "control_host.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QShortcut>
+
+#include "host/qt/key_codes.h"
+#include "host/units.h"
+
+namespace lirawen {
+
+namespace {
+
+int buttonBits(Qt::MouseButtons buttons) {
+    int bits = 0;
+    if (buttons & Qt::LeftButton) bits |= 1;
+    if (buttons & Qt::RightButton) bits |= 2;
+    if (buttons & Qt::MiddleButton) bits |= 4;
+    return bits;
+}
+
+int shiftBits(Qt::KeyboardModifiers modifiers) {
+    int bits = 0;
+    if (modifiers & Qt::ShiftModifier) bits |= 1;
+    if (modifiers & Qt::ControlModifier) bits |= 2;
+    if (modifiers & Qt::AltModifier) bits |= 4;
+    return bits;
+}
+
+// The host's pointer codes; 99 is the control's own picture and is handled apart.
+Qt::CursorShape pointerShape(int code) {
+    switch (code) {
+    case 1:
+        return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+    case 15:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+}  // namespace
+
+ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents& events,
+                         FontPtr ambientFont)
+    : QWidget(parent), events_(events), ambientFont_(std::move(ambientFont)) {
+    setObjectName(placement.name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    move(pixelsFromTwips(placement.left), pixelsFromTwips(placement.top));
+    if (!placement.toolTip.isEmpty()) setToolTip(placement.toolTip);
+    setVisible(placement.visible);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (control_) control_->timerTick();
+    });
+    surface_.setObserver(this);
+}
+
+ControlHost::~ControlHost() { surface_.setObserver(nullptr); }
+
+void ControlHost::build(const ControlFactory& factory, const PropertyStore& store, int widthTwips,
+                        int heightTwips) {
+    control_ = factory(*this);
+    control_->initialize();
+    control_->readProperties(store);
+    setWidthTwips(widthTwips);
+    setHeightTwips(heightTwips);
+}
+
+void ControlHost::setWidthTwips(double width) {
+    setExtentPixels(pixelsFromTwips(width), surface_.drawableHeight());
+}
+
+void ControlHost::setHeightTwips(double height) {
+    setExtentPixels(surface_.drawableWidth(), pixelsFromTwips(height));
+}
+
+// Only a real change resizes and tells the control, which repaints at rest.
+void ControlHost::setExtentPixels(int width, int height) {
+    if (width == surface_.drawableWidth() && height == surface_.drawableHeight()) return;
+    surface_.resize(width, height);
+    resize(width, height);
+    if (control_) control_->resize();
+}
+
+void ControlHost::setTimerEnabled(bool on) {
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+double ControlHost::twipsPerPixelX() const { return TwipsPerPixel; }
+double ControlHost::twipsPerPixelY() const { return TwipsPerPixel; }
+
+QPoint ControlHost::cursorPosition() const { return mapFromGlobal(QCursor::pos()); }
+
+void ControlHost::raiseEvent(const QString& name, std::span<const EventArg> args) {
+    events_.controlEvent(objectName(), name, args);
+}
+
+void ControlHost::surfaceChanged(SurfaceChange change) {
+    switch (change) {
+    case SurfaceChange::Image:
+        update();
+        break;
+    case SurfaceChange::Size:
+        resize(surface_.drawableWidth(), surface_.drawableHeight());
+        update();
+        break;
+    case SurfaceChange::Shape:
+        // A repaint removes and sets the mask in one go: apply the outcome once, afterwards.
+        if (!shapeDirty_) {
+            shapeDirty_ = true;
+            QMetaObject::invokeMethod(this, [this] { applyShape(); }, Qt::QueuedConnection);
+        }
+        break;
+    case SurfaceChange::Cursor:
+        applyCursor();
+        break;
+    case SurfaceChange::Enabled:
+        setEnabled(surface_.enabled());
+        break;
+    case SurfaceChange::AccessKeys:
+        applyAccessKey();
+        break;
+    }
+}
+
+void ControlHost::applyShape() {
+    shapeDirty_ = false;
+    const QRegion shape = surface_.shape();
+    if (shape == QRegion(rect()))
+        clearMask();
+    else
+        setMask(shape);
+}
+
+void ControlHost::applyCursor() {
+    const PicturePtr& icon = surface_.mouseIcon();
+    if (surface_.mousePointer() == 99 && icon && icon->hasImage()) {
+        setCursor(QCursor(QPixmap::fromImage(icon->image()), icon->hotSpot().x(),
+                          icon->hotSpot().y()));
+    } else if (surface_.mousePointer() == 0) {
+        unsetCursor();
+    } else {
+        setCursor(pointerShape(surface_.mousePointer()));
+    }
+}
+
+void ControlHost::applyAccessKey() {
+    delete accessKey_;
+    accessKey_ = nullptr;
+    const QString& keys = surface_.accessKeys();
+    if (keys.isEmpty()) return;
+    accessKey_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + keys.left(1)), window());
+    connect(accessKey_, &QShortcut::activated, this, [this] {
+        if (control_ && isEnabled() && isVisibleTo(window()))
+            control_->accessKeyPress(surface_.accessKeys().isEmpty() ? 0 : surface_.accessKeys()[0].unicode());
+    });
+}
+
+bool ControlHost::containsPoint(const QPoint& p) const {
+    return rect().contains(p) && !surface_.isSeeThrough(p.x(), p.y());
+}
+
+void ControlHost::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_.image());
+}
+
+void ControlHost::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
+    const QPointF p = event->position();
+    control_->mouseDown(buttonBits(event->button()), shiftBits(event->modifiers()),
+                        static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+// Qt's order, as its buttons have it: the release first, then the click.
+void ControlHost::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    const bool click = event->button() == Qt::LeftButton && leftPressedInside_ &&
+                       containsPoint(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) leftPressedInside_ = false;
+    control_->mouseUp(buttonBits(event->button()), shiftBits(event->modifiers()),
+                      static_cast<float>(p.x()), static_cast<float>(p.y()));
+    if (click) control_->click();
+}
+
+void ControlHost::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    control_->mouseMove(buttonBits(event->buttons()), shiftBits(event->modifiers()),
+                        static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void ControlHost::keyPressEvent(QKeyEvent* event) {
+    control_->keyDown(classicKeyCode(event->key()), shiftBits(event->modifiers()));
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].unicode() < 256) control_->keyPress(text[0].unicode());
+}
+
+void ControlHost::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    control_->keyUp(classicKeyCode(event->key()), shiftBits(event->modifiers()));
+}
+
+void ControlHost::focusInEvent(QFocusEvent*) {
+    if (control_) control_->gotFocus();
+}
+
+void ControlHost::focusOutEvent(QFocusEvent*) {
+    if (control_) control_->lostFocus();
+}
+
+}  // namespace lirawen

@@ -1,0 +1,116 @@
+#include "form_window.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "host/qt/control_host.h"
+#include "host/qt/picture_box.h"
+#include "host/qt/window_state.h"
+#include "host/units.h"
+
+namespace lirawen {
+
+namespace {
+
+constexpr Qt::WindowFlags FixedDialogFrame = Qt::Window | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Qt's own store holds this window's colour; the layout's colour is resolved once.
+void setBackground(QWidget* w, OleColor color) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, resolveColor(color));
+    w->setPalette(palette);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factories,
+                       FormEvents& events)
+    : QWidget(nullptr, FixedDialogFrame),
+      name_(layout.name),
+      events_(events),
+      centred_(layout.position == FormLayout::Position::CenterScreen) {
+    setObjectName(layout.name);
+    setWindowTitle(layout.caption);
+    setBackground(this, layout.backColor);
+    if (layout.icon && layout.icon->hasImage())
+        setWindowIcon(QIcon(QPixmap::fromImage(layout.icon->image())));
+    const QSize client(pixelsFromTwips(layout.clientWidth), pixelsFromTwips(layout.clientHeight));
+    setFixedSize(client);
+    if (!centred_)
+        setGeometry(QRect(QPoint(pixelsFromTwips(layout.clientLeft), pixelsFromTwips(layout.clientTop)),
+                          client));
+
+    for (const Placement& placement : layout.placements) {
+        QWidget* container = containerFor(placement);
+        if (placement.kind == Placement::Kind::PictureBox) {
+            pictureBoxes_[placement.name] = new PictureBox(placement, container);
+            continue;
+        }
+        const auto factory = factories.find(placement.controlClass);
+        if (factory == factories.end())
+            throw FormBuildError(name_, placement.name, QString(),
+                                 QStringLiteral("no control class %1").arg(placement.controlClass));
+        auto* host = new ControlHost(placement, container, events_, layout.font);
+        controls_[placement.name] = host;
+        static const PropertyBag NoValues;
+        try {
+            host->build(factory->second, placement.store ? *placement.store : NoValues,
+                        placement.width, placement.height);
+        } catch (const PropertyError& error) {
+            throw FormBuildError(name_, placement.name, error.key(), QString::fromUtf8(error.what()));
+        }
+    }
+}
+
+QWidget* FormWindow::containerFor(const Placement& placement) const {
+    if (placement.parent.isEmpty()) return const_cast<FormWindow*>(this);
+    const auto it = pictureBoxes_.find(placement.parent);
+    if (it == pictureBoxes_.end())
+        throw FormBuildError(name_, placement.name, QString(),
+                             QStringLiteral("its container %1 comes later or does not exist")
+                                 .arg(placement.parent));
+    return it->second->inner();
+}
+
+PictureBox* FormWindow::pictureBox(const QString& name) const {
+    const auto it = pictureBoxes_.find(name);
+    return it == pictureBoxes_.end() ? nullptr : it->second;
+}
+
+ControlHost* FormWindow::controlHost(const QString& name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void FormWindow::showModeless() {
+    if (!loaded_) {
+        loaded_ = true;
+        events_.load();
+    }
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    if (centred_) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QRect r(QPoint(), size());
+        r.moveCenter(screen.center());
+        setGeometry(r);
+    }
+    show();
+    keepOutOfTaskbar(this);
+}
+
+// Qt may replace the native window when its flags change; ask the window, not the cache.
+WId FormWindow::nativeHandle() {
+    winId();
+    return windowHandle()->winId();
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+}
+
+}  // namespace lirawen

@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <QTextStream>
+#include <clocale>
+
+#include "controls/buttonex/button_ex.h"
+#include "host/qt/platform.h"
+#include "shell/form1.h"
+
+int main(int argc, char* argv[]) {
+    lirawen::selectWindowingPlatform();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lirawen"));
+
+    const lirawen::ControlFactories factories{
+        {QStringLiteral("ButtonEx"),
+         [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
+    };
+    try {
+        lirawen::Form1 form1(factories);
+        form1.show();
+        return QApplication::exec();
+    } catch (const lirawen::FormBuildError& error) {
+        QTextStream(stderr) << "lirawen: " << error.what() << "\n";
+        return 2;
+    }
+}

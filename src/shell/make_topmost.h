@@ -1,0 +1,11 @@
+#pragma once
+
+namespace lirawen {
+
+class FormWindow;
+
+// Puts the window into the topmost band, keeping its position and size and leaving it hidden
+// if it is. A failure is not reported: the window then simply works without staying on top.
+void MakeTopmost(FormWindow& window);
+
+}  // namespace lirawen

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace lirawen {
+
+// How one scroll button slides its panel. Each click applies the rule once, reading the panel's
+// current offset; there is no page counter.
+struct ScrollRule {
+    const char* button;
+    const char* panel;
+    int step;   // added to the offset; negative slides the panel left
+    int limit;  // no step once the offset has reached it
+};
+
+// Sliding left stops once the offset is at or past the limit (the test is less-or-equal, so the
+// chapter strip still takes a fifth step at -3568 and ends at -4460); sliding back stops at 0.
+constexpr std::array<ScrollRule, 4> ScrollRules{{
+    {"ScrollRight", "Picture2", -800, -1600},
+    {"ScrollLeft", "Picture2", 800, 0},
+    {"VerseScrollRight", "Picture5", -892, -4422},
+    {"VerseScrollLeft", "Picture5", 892, 0},
+}};
+
+// The rule of a button, if it is a scroll button.
+std::optional<ScrollRule> scrollRuleFor(const QString& button);
+
+// The panel offset after one click under `rule`.
+int scrolledLeft(const ScrollRule& rule, int left);
+
+}  // namespace lirawen
