@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "host/qt/control_host.h"
 #include "host/qt/picture_box.h"
