@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # run: the classic bitmap-metric fonts the captions are drawn in

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/scroll_rules.h"
+
+namespace lirawen {
+namespace {
+
+struct PressCase {
+    const char* panel;
+    int start;
+    std::vector<const char*> presses;
+    std::vector<int> offsets;  // the panel's offset after each press
+};
+
+class ScrollRulesTest : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(ScrollRulesTest, EachPressAppliesItsRuleOnce) {
+    const PressCase& c = GetParam();
+    int left = c.start;
+    ASSERT_EQ(c.presses.size(), c.offsets.size());
+    for (std::size_t i = 0; i < c.presses.size(); ++i) {
+        const auto rule = scrollRuleFor(QLatin1String(c.presses[i]));
+        ASSERT_TRUE(rule.has_value()) << c.presses[i];
+        EXPECT_STREQ(rule->panel, c.panel);
+        left = scrolledLeft(*rule, left);
+        EXPECT_EQ(left, c.offsets[i]) << "after press " << i + 1 << " of " << c.presses[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ScrollRulesTest,
+    ::testing::Values(
+        // The book strip pages ten books at a time and stops at exactly -1600.
+        PressCase{"Picture2", 0, {"ScrollRight", "ScrollRight", "ScrollRight"}, {-800, -1600, -1600}},
+        PressCase{"Picture2", 0, {"ScrollLeft"}, {0}},
+        PressCase{"Picture2", -1600, {"ScrollLeft", "ScrollLeft", "ScrollLeft"}, {-800, 0, 0}},
+        // The chapter strip's limit test is less-or-equal: a fifth step is taken at -3568.
+        PressCase{"Picture5",
+                  0,
+                  {"VerseScrollRight", "VerseScrollRight", "VerseScrollRight", "VerseScrollRight",
+                   "VerseScrollRight", "VerseScrollRight"},
+                  {-892, -1784, -2676, -3568, -4460, -4460}},
+        PressCase{"Picture5",
+                  -4460,
+                  {"VerseScrollLeft", "VerseScrollLeft", "VerseScrollLeft", "VerseScrollLeft",
+                   "VerseScrollLeft", "VerseScrollLeft"},
+                  {-3568, -2676, -1784, -892, 0, 0}},
+        PressCase{"Picture5", 0, {"VerseScrollLeft"}, {0}}));
+
+TEST(ScrollRules, OnlyTheFourScrollButtonsHaveRules) {
+    EXPECT_FALSE(scrollRuleFor(QStringLiteral("Tanong")).has_value());
+    EXPECT_FALSE(scrollRuleFor(QStringLiteral("Chap01")).has_value());
+    EXPECT_FALSE(scrollRuleFor(QStringLiteral("scrollright")).has_value());
+}
+
+}  // namespace
+}  // namespace lirawen
