@@ -1,0 +1,37 @@
+#include "chapter_buttons.h"
+
+#include <QtGlobal>
+
+namespace lirawen {
+
+namespace {
+
+constexpr std::array<int, ChapterButtonCount + 1> chapterLefts() {
+    std::array<int, ChapterButtonCount + 1> lefts{};  // index 0 unused: chapters count from 1
+    lefts[1] = FirstChapterLeft;
+    for (int chapter = 2; chapter <= ChapterButtonCount; ++chapter) {
+        int step = ChapterStep;
+        for (const auto& exception : ChapterStepExceptions) {
+            if (exception.chapter == chapter) step = exception.step;
+        }
+        lefts[chapter] = lefts[chapter - 1] + step;
+    }
+    return lefts;
+}
+
+constexpr auto ChapterLefts = chapterLefts();
+
+}  // namespace
+
+ChapterButton chapterButton(int chapter) {
+    Q_ASSERT(chapter >= 1 && chapter <= ChapterButtonCount);
+    const QString number = QString::number(chapter);
+    return {
+        QStringLiteral("Chap%1").arg(chapter, 2, 10, QLatin1Char('0')),
+        number,
+        QStringLiteral("Chapter ") + number,
+        ChapterLefts[chapter],
+    };
+}
+
+}  // namespace lirawen

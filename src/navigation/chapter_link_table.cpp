@@ -1,0 +1,51 @@
+#include "chapter_link_table.h"
+
+#include <QLatin1String>
+#include <QtGlobal>
+#include <array>
+
+#include "navigation/video_site.h"
+
+namespace lirawen {
+
+namespace {
+
+constexpr std::array<int, ChapterLinkTable::Size> VideoNumbers{
+#include "chapter_video_numbers.inc"
+};
+static_assert(VideoNumbers.back() != 0, "chapter_video_numbers.inc lacks numbers");
+
+// Where each book's chapters begin in VideoNumbers, by place.
+std::array<int, 31> firstIndexByPlace() {
+    std::array<int, 31> first{};  // place 0 unused: places count from 1
+    int index = 0;
+    for (const auto& book : BookCatalogue) {
+        first[book.place] = index;
+        index += book.chapters;
+    }
+    Q_ASSERT(index == ChapterLinkTable::Size);
+    return first;
+}
+
+}  // namespace
+
+QString ChapterLinkTable::head() {
+    return QLatin1String("http://") + QLatin1String(VideoHost) + QLatin1String("/video/play?vid=") +
+           QLatin1String(VideoId) + QLatin1Char('.');
+}
+
+int ChapterLinkTable::videoNumber(const BookEntry& book, int chapter) {
+    static const auto first = firstIndexByPlace();
+    Q_ASSERT(chapter >= 1 && chapter <= book.chapters);
+    return VideoNumbers[first[book.place] + chapter - 1];
+}
+
+QString ChapterLinkTable::link(const BookEntry& book, int chapter) {
+    return head() + QString::number(videoNumber(book, chapter));
+}
+
+std::span<const int, ChapterLinkTable::Size> ChapterLinkTable::videoNumbers() {
+    return VideoNumbers;
+}
+
+}  // namespace lirawen

@@ -1,0 +1,10 @@
+#include "chapter_opening.h"
+
+namespace lirawen {
+
+void OpenChapter(int chapter, const MainWindowView& view, LinkOpener& opener,
+                 const QString& programFolder) {
+    opener.open(view.chapterLink(chapter), programFolder);
+}
+
+}  // namespace lirawen
