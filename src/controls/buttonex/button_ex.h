@@ -100,6 +100,7 @@ private:
 
     // Every event goes out through here, by its exact name.
     void RaiseNamedEvent(const QString& name, std::initializer_list<EventArg> args = {});
+    friend struct NamedEventProbe;  // lets the tests call RaiseNamedEvent by any name
     void raiseMouseEvent(const QString& name, int button, int shift, float x, float y);
 
     void notify(const char* propertyName) { site_.propertyChanged(QString::fromLatin1(propertyName)); }

@@ -34,9 +34,13 @@ void ButtonEx::RaiseNamedEvent(const QString& name, std::initializer_list<EventA
                name == QLatin1String("MouseUp")) {
         const EventArg converted[] = {toInt16(a[0]), toInt16(a[1]), toFloat(a[2]), toFloat(a[3])};
         site_.raiseEvent(name, converted);
-    } else if (name == MouseExit || name == MouseEnter) {
-        // Enter and exit strictly alternate: a repeat of the last one is swallowed.
-        if (LastHoverEvent != name) site_.raiseEvent(name, {});
+    } else if (name == MouseEnter) {
+        if (LastHoverEvent != MouseEnter) site_.raiseEvent(name, {});
+        LastHoverEvent = name;
+    } else if (name == MouseExit) {
+        // Only an enter is followed by an exit. A control pressed before any move and dragged
+        // off has raised no MouseEnter yet, and its container must not see an exit first.
+        if (LastHoverEvent == MouseEnter) site_.raiseEvent(name, {});
         LastHoverEvent = name;
     }
 }
@@ -89,9 +93,13 @@ void ButtonEx::timerTick() {
     if (CurrentState != Up) Redraw(Up);
 }
 
-void ButtonEx::click() { RaiseNamedEvent(QStringLiteral("Click")); }
+void ButtonEx::click() {
+    RaiseNamedEvent(QStringLiteral("Click"));
+}
 
-void ButtonEx::accessKeyPress(int) { RaiseNamedEvent(QStringLiteral("Click")); }
+void ButtonEx::accessKeyPress(int) {
+    RaiseNamedEvent(QStringLiteral("Click"));
+}
 
 void ButtonEx::keyDown(int keyCode, int shift) {
     RaiseNamedEvent(QStringLiteral("KeyDown"),

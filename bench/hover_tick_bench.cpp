@@ -1,0 +1,114 @@
+// Hover tracking while the pointer rests on a button: the 1 ms tick that finds the cursor still
+// inside, and a move over a button already shown hovered. Both run hundreds of times a second,
+// so neither may draw or allocate; the counters report both per call.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "controls/buttonex/button_ex.h"
+#include "host/units.h"
+
+namespace {
+
+std::size_t allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace lirawen {
+namespace {
+
+// A live window with the cursor resting inside the button; events go nowhere.
+class RestingSite final : public ControlSite, public SurfaceObserver {
+  public:
+    RestingSite() { surface_.setObserver(this); }
+
+    Surface& surface() override { return surface_; }
+    void setWidthTwips(double width) override {
+        surface_.resize(pixelsFromTwips(width), surface_.drawableHeight());
+    }
+    void setHeightTwips(double height) override {
+        surface_.resize(surface_.drawableWidth(), pixelsFromTwips(height));
+    }
+    void setTimerInterval(int) override {}
+    void setTimerEnabled(bool on) override { timer_ = on; }
+    bool timerEnabled() const override { return timer_; }
+    bool ambientUserMode() const override { return true; }
+    bool ambientDisplayAsDefault() const override { return false; }
+    FontPtr ambientFont() const override { return font_; }
+    double twipsPerPixelX() const override { return TwipsPerPixel; }
+    double twipsPerPixelY() const override { return TwipsPerPixel; }
+    QPoint cursorPosition() const override { return {20, 10}; }
+    void propertyChanged(const QString&) override {}
+    void raiseEvent(const QString&, std::span<const EventArg> args) override {
+        benchmark::DoNotOptimize(args.data());
+    }
+    void surfaceChanged(SurfaceChange change) override {
+        if (change == SurfaceChange::Image) ++draws;
+    }
+
+    std::size_t draws = 0;
+
+  private:
+    Surface surface_;
+    bool timer_ = false;
+    FontPtr font_ = makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0});
+};
+
+// A button hovered the way a user hovers it: two moves, so it tracks and shows Over.
+struct HoveredButton {
+    RestingSite site;
+    ButtonEx button{site};
+    HoveredButton() {
+        button.initialize();
+        button.initProperties();
+        button.mouseMove(0, 0, 20, 10);
+        button.mouseMove(0, 0, 20, 10);
+    }
+};
+
+// Checks the step outside the timed loop, whose own bookkeeping may allocate, then times it.
+template <typename Step>
+void measure(benchmark::State& state, Step step) {
+    HoveredButton h;
+    constexpr int Checked = 1000;
+    const std::size_t draws = h.site.draws;
+    const std::size_t allocs = allocations;
+    for (int i = 0; i < Checked; ++i) step(h.button);
+    const std::size_t drew = h.site.draws - draws;
+    const std::size_t allocated = allocations - allocs;
+    state.counters["draws"] = static_cast<double>(drew) / Checked;
+    state.counters["allocs"] = static_cast<double>(allocated) / Checked;
+    if (drew != 0 || allocated != 0)
+        state.SkipWithError("hover tracking drew or allocated while the pointer rested");
+    if (!h.site.timerEnabled() || h.button.currentState() != Over)
+        state.SkipWithError("the button stopped tracking");
+    for (auto _ : state) step(h.button);
+}
+
+void BM_TickWithCursorInside(benchmark::State& state) {
+    measure(state, [](ButtonEx& b) { b.timerTick(); });
+}
+BENCHMARK(BM_TickWithCursorInside);
+
+void BM_MoveOverHoveredButton(benchmark::State& state) {
+    measure(state, [](ButtonEx& b) { b.mouseMove(0, 0, 20, 10); });
+}
+BENCHMARK(BM_MoveOverHoveredButton);
+
+}  // namespace
+}  // namespace lirawen
+
+BENCHMARK_MAIN();
