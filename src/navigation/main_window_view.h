@@ -10,8 +10,9 @@ class MainWindowView {
   public:
     virtual ~MainWindowView() = default;
 
-    // Picture5's Left in twips: 0 shows chapter button 1 at the strip's left edge.
-    virtual void setChapterPanelLeft(int twips) = 0;
+    // Picture5's Left, in its frame's units (pixels): 0 shows chapter button 1 at the strip's
+    // left edge.
+    virtual void setChapterPanelLeft(int left) = 0;
     virtual void setTitle(const QString& title) = 0;
     // The host's Visible property of chapter button `chapter`: a hidden button is neither
     // drawn nor clickable.

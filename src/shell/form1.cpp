@@ -1,28 +1,74 @@
 #include "form1.h"
 
+#include "host/qt/control_host.h"
 #include "host/qt/form_window.h"
 #include "host/qt/picture_box.h"
+#include "host/qt/platform.h"
+#include "navigation/book_catalogue.h"
+#include "navigation/book_selection.h"
+#include "navigation/chapter_opening.h"
 #include "shell/form1_layout.h"
 #include "shell/make_topmost.h"
 #include "shell/scroll_rules.h"
 
 namespace lirawen {
 
-Form1::Form1(const ControlFactories& factories)
-    : window_(std::make_unique<FormWindow>(form1Layout(), factories, *this)) {}
+namespace {
+
+// The chapter number of a chapter button's name ("Chap01" … "Chap150"), or 0.
+int chapterNumber(const QString& control) {
+    if (!control.startsWith(QLatin1String("Chap"))) return 0;
+    bool ok = false;
+    const int n = control.mid(4).toInt(&ok);
+    return ok && n >= 1 && n <= 150 ? n : 0;
+}
+
+QString chapterName(int chapter) {
+    return QStringLiteral("Chap%1").arg(chapter, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
+    : opener_(opener), window_(std::make_unique<FormWindow>(form1Layout(), factories, *this)) {}
 
 Form1::~Form1() = default;
 
 void Form1::show() { window_->showModeless(); }
 
-void Form1::load() { MakeTopmost(*window_); }
+// The window is never seen without a selected book: the first one is chosen before it shows.
+void Form1::load() {
+    MakeTopmost(*window_);
+    click(QStringLiteral("Awit"));
+}
 
 void Form1::controlEvent(const QString& control, const QString& event, std::span<const EventArg>) {
-    if (event != QLatin1String("Click")) return;
+    if (event == QLatin1String("Click")) click(control);
+}
+
+void Form1::click(const QString& control) {
     if (const auto rule = scrollRuleFor(control)) {
         PictureBox* panel = window_->pictureBox(QLatin1String(rule->panel));
         panel->setLeft(scrolledLeft(*rule, panel->left()));
+    } else if (const BookEntry* book = findBook(control)) {
+        SelectBook(*book, *this);
+    } else if (const int chapter = chapterNumber(control)) {
+        OpenChapter(chapter, *this, opener_, programFolder());
     }
 }
+
+void Form1::setChapterPanelLeft(int left) {
+    window_->pictureBox(QStringLiteral("Picture5"))->setLeft(left);
+}
+
+void Form1::setTitle(const QString& title) { window_->setCaption(title); }
+
+void Form1::setChapterVisible(int chapter, bool visible) {
+    window_->controlHost(chapterName(chapter))->setVisible(visible);
+}
+
+void Form1::setChapterLink(int slot, const QString& link) { ChapterLink[slot - 1] = link; }
+
+QString Form1::chapterLink(int slot) const { return ChapterLink[slot - 1]; }
 
 }  // namespace lirawen

@@ -1,29 +1,45 @@
 #pragma once
 
+#include <QString>
+#include <array>
 #include <memory>
 
 #include "host/form_events.h"
+#include "host/link_opener.h"
+#include "navigation/main_window_view.h"
 
 namespace lirawen {
 
 class FormWindow;
 
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
-// button.
-class Form1 final : public FormEvents {
+// button. It handles only its buttons' Click events.
+class Form1 final : public FormEvents, public MainWindowView {
 public:
     // Throws FormBuildError when the stored layout cannot be built.
-    explicit Form1(const ControlFactories& factories);
+    Form1(const ControlFactories& factories, LinkOpener& opener);
     ~Form1() override;
 
     void show();
     FormWindow& window() { return *window_; }
 
+    // FormEvents
     void load() override;
     void controlEvent(const QString& control, const QString& event,
                       std::span<const EventArg> args) override;
 
+    // MainWindowView
+    void setChapterPanelLeft(int left) override;
+    void setTitle(const QString& title) override;
+    void setChapterVisible(int chapter, bool visible) override;
+    void setChapterLink(int slot, const QString& link) override;
+    QString chapterLink(int slot) const override;
+
 private:
+    void click(const QString& control);
+
+    LinkOpener& opener_;
+    std::array<QString, 150> ChapterLink;
     std::unique_ptr<FormWindow> window_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "host/qt/platform.h"
+#include "host/qt/xdg_link_opener.h"
 #include "shell/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -15,8 +16,9 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("ButtonEx"),
          [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
     };
+    lirawen::XdgLinkOpener opener;
     try {
-        lirawen::Form1 form1(factories);
+        lirawen::Form1 form1(factories, opener);
         form1.show();
         return QApplication::exec();
     } catch (const lirawen::FormBuildError& error) {

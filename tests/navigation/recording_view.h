@@ -19,9 +19,9 @@ class RecordingView final : public MainWindowView {
         QString text;
     };
 
-    void setChapterPanelLeft(int twips) override {
-        panelLeft = twips;
-        calls.push_back({Kind::PanelLeft, twips, false, {}});
+    void setChapterPanelLeft(int left) override {
+        panelLeft = left;
+        calls.push_back({Kind::PanelLeft, left, false, {}});
     }
     void setTitle(const QString& value) override {
         title = value;
