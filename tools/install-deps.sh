@@ -12,6 +12,8 @@ packages=(
   fonts-wine fonts-dejavu-core
   # end-to-end tests: a virtual display, a window manager, input and screenshots
   xvfb openbox xdotool x11-utils x11-apps imagemagick xterm
+  # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata
+  desktop-file-utils appstream
 )
 
 missing=()
