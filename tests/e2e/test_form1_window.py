@@ -48,7 +48,7 @@ class UnderOpenbox(unittest.TestCase):
         self.assertNotIn("_NET_WM_ACTION_RESIZE", actions)
 
     def test_stays_above_an_activated_and_raised_window(self):
-        self.session.start(["xterm", "-geometry", "120x20+0+0", "-title", "overlapper"])
+        self.session.start(["xterm", "-geometry", "200x30+0+0", "-title", "overlapper"])
         xterm = self.session.find_window("overlapper")
         self.assertIsNotNone(xterm)
         self.session.run(["xdotool", "windowactivate", "--sync", str(xterm)])

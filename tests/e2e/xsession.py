@@ -34,7 +34,8 @@ class XSession:
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
              f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
         os.close(write_fd)
         number = b""
         while not number.endswith(b"\n"):
@@ -54,8 +55,12 @@ class XSession:
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
 
     def start(self, argv, env=None, **kwargs):
-        proc = subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE, start_new_session=True, **kwargs)
+        """Starts a program on this display; its standard error goes to `proc.log`."""
+        log = os.path.join(self.tmp, f"{os.path.basename(argv[0])}-{len(self._procs)}.log")
+        with open(log, "wb") as err:
+            proc = subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL,
+                                    stderr=err, start_new_session=True, **kwargs)
+        proc.log = log
         self._procs.append(proc)
         return proc
 
@@ -75,7 +80,10 @@ class XSession:
                 try:
                     proc.wait(timeout=5)
                 except subprocess.TimeoutExpired:
-                    os.killpg(proc.pid, signal.SIGKILL)
+                    try:
+                        os.killpg(proc.pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
                     proc.wait()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
@@ -148,8 +156,8 @@ class Toolbar:
         self.proc = session.start([os.environ["LIRAWEN_BINARY"]], env=env, cwd=cwd)
         self.window = session.find_window(self.TITLE)
         if self.window is None:
-            raise RuntimeError("the toolbar window did not appear: " +
-                               (self.proc.stderr.read().decode() if self.proc.poll() is not None else ""))
+            with open(self.proc.log, encoding="utf-8", errors="replace") as err:
+                raise RuntimeError("the toolbar window did not appear: " + err.read())
         self.origin = session.geometry(self.window)[:2]
 
     def at(self, x, y):
