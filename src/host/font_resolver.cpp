@@ -208,11 +208,17 @@ CaptionInk FontResolver::Resolved::draw(const QString& text) const {
     return ink;
 }
 
-QFont FontResolver::face(const FontDesc& desc) { return resolve(desc).face; }
+QFont FontResolver::face(const FontDesc& desc) {
+    return resolve(desc).face;
+}
 
-bool FontResolver::isSubstitute(const FontDesc& desc) { return resolve(desc).substitute; }
+bool FontResolver::isSubstitute(const FontDesc& desc) {
+    return resolve(desc).substitute;
+}
 
-QChar FontResolver::glyphChar(const FontDesc& desc, QChar c) { return resolve(desc).glyph(c); }
+QChar FontResolver::glyphChar(const FontDesc& desc, QChar c) {
+    return resolve(desc).glyph(c);
+}
 
 const CaptionInk& FontResolver::caption(const FontDesc& desc, const QString& text) {
     Resolved& r = resolve(desc);
@@ -222,14 +228,20 @@ const CaptionInk& FontResolver::caption(const FontDesc& desc, const QString& tex
     return *r.captions.insert(text, r.draw(text));
 }
 
-int FontResolver::lineHeight(const FontDesc& desc) { return resolve(desc).height; }
+int FontResolver::lineHeight(const FontDesc& desc) {
+    return resolve(desc).height;
+}
 
-QFont resolveFont(const FontDesc& desc) { return FontResolver::shared().face(desc); }
+QFont resolveFont(const FontDesc& desc) {
+    return FontResolver::shared().face(desc);
+}
 
 int measureTextWidth(const FontDesc& desc, const QString& text) {
     return FontResolver::shared().caption(desc, text).width;
 }
 
-int measureTextHeight(const FontDesc& desc) { return FontResolver::shared().lineHeight(desc); }
+int measureTextHeight(const FontDesc& desc) {
+    return FontResolver::shared().lineHeight(desc);
+}
 
 }  // namespace lirawen

@@ -30,7 +30,7 @@ struct CaptionInk {
 // the classic way: twice, one pixel apart, and one pixel wider per character. Faces and
 // captions are resolved once and kept, so painting costs a lookup.
 class FontResolver {
-public:
+  public:
     // Looks for the classic faces' files in `classicFontFolder`.
     explicit FontResolver(QString classicFontFolder);
     ~FontResolver();
@@ -50,7 +50,7 @@ public:
     const CaptionInk& caption(const FontDesc& desc, const QString& text);
     int lineHeight(const FontDesc& desc);
 
-private:
+  private:
     struct Resolved;
     Resolved& resolve(const FontDesc& desc);
     QString classicFamily(const QString& name);

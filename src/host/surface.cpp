@@ -34,7 +34,8 @@ void Surface::paintBackground() {
     if (picture.format() == QImage::Format_RGB32) {
         const int rows = std::min(picture.height(), height_);
         const auto bytes = static_cast<std::size_t>(std::min(picture.width(), width_)) * 4;
-        for (int y = 0; y < rows; ++y) std::memcpy(image_.scanLine(y), picture.constScanLine(y), bytes);
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(image_.scanLine(y), picture.constScanLine(y), bytes);
         return;
     }
     QPainter painter(&image_);

@@ -43,7 +43,7 @@ constexpr unsigned DSS_RIGHT = 0x8000;
 enum class SurfaceChange { Image, Shape, Size, Cursor, Enabled, AccessKeys };
 
 class SurfaceObserver {
-public:
+  public:
     virtual ~SurfaceObserver() = default;
     virtual void surfaceChanged(SurfaceChange change) = 0;
 };
@@ -51,7 +51,7 @@ public:
 // The retained image of one custom control, with the settings its drawing uses. What the image
 // holds is what the window shows; nothing is painted anywhere else.
 class Surface {
-public:
+  public:
     Surface();
 
     void setObserver(SurfaceObserver* observer) { observer_ = observer; }
@@ -116,7 +116,7 @@ public:
     // The visible and mouse-sensitive area; empty when the whole rectangle is.
     QRegion shape() const;
 
-private:
+  private:
     void paintBackground();
     // Clipped to the image; 64-bit so that far-off captions cannot overflow.
     void fillSpan(qint64 x, qint64 y, qint64 length, QRgb color);

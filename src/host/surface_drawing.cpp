@@ -31,7 +31,9 @@ RingColors ringColors(bool outer, unsigned bits, unsigned flags) {
                                   : RingColors{ColorButtonDarkShadow, ColorButtonLight};
 }
 
-QRgb systemRgb(int index) { return systemColorValue(index).rgb(); }
+QRgb systemRgb(int index) {
+    return systemColorValue(index).rgb();
+}
 
 }  // namespace
 

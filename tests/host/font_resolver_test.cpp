@@ -26,7 +26,8 @@ QImage inkImage(const CaptionInk& ink, QSize size, QPoint at) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (const auto& run : ink.runs)
-        for (int x = run.x; x < run.x + run.length; ++x) image.setPixel(at.x() + x, at.y() + run.y, 0);
+        for (int x = run.x; x < run.x + run.length; ++x)
+            image.setPixel(at.x() + x, at.y() + run.y, 0);
     return image;
 }
 

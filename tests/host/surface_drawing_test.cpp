@@ -54,37 +54,36 @@ TEST_P(DrawEdge, DrawsTheClassicRingsAndAdjustsTheRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surface, DrawEdge,
-    ::testing::Values(
-        EdgeCase{"DefaultFrame",
-                 BDR_OUTER,
-                 BF_RECT | BF_ADJUST | BF_MONO,
-                 QRect(1, 1, 10, 6),
-                 {"FFFFFFFFFFFF", "F..........F", "F..........F", "F..........F", "F..........F",
-                  "F..........F", "F..........F", "FFFFFFFFFFFF"}},
-        EdgeCase{"Raised",
-                 EDGE_RAISED,
-                 BF_RECT,
-                 QRect(0, 0, 12, 8),
-                 {"LLLLLLLLLLLD", "LWWWWWWWWWSD", "LW........SD", "LW........SD", "LW........SD",
-                  "LW........SD", "LSSSSSSSSSSD", "DDDDDDDDDDDD"}},
-        EdgeCase{"RaisedAdjusted",
-                 EDGE_RAISED,
-                 BF_RECT | BF_ADJUST,
-                 QRect(2, 2, 8, 4),
-                 {"LLLLLLLLLLLD", "LWWWWWWWWWSD", "LW........SD", "LW........SD", "LW........SD",
-                  "LW........SD", "LSSSSSSSSSSD", "DDDDDDDDDDDD"}},
-        EdgeCase{"Sunken",
-                 EDGE_SUNKEN,
-                 BF_RECT,
-                 QRect(0, 0, 12, 8),
-                 {"SSSSSSSSSSSW", "SDDDDDDDDDLW", "SD........LW", "SD........LW", "SD........LW",
-                  "SD........LW", "SLLLLLLLLLLW", "WWWWWWWWWWWW"}},
-        EdgeCase{"PressedDefaultFrame",
-                 BDR_SUNKENOUTER,
-                 BF_RECT | BF_FLAT,
-                 QRect(0, 0, 12, 8),
-                 {"SSSSSSSSSSSS", "S..........S", "S..........S", "S..........S", "S..........S",
-                  "S..........S", "S..........S", "SSSSSSSSSSSS"}}),
+    ::testing::Values(EdgeCase{"DefaultFrame",
+                               BDR_OUTER,
+                               BF_RECT | BF_ADJUST | BF_MONO,
+                               QRect(1, 1, 10, 6),
+                               {"FFFFFFFFFFFF", "F..........F", "F..........F", "F..........F",
+                                "F..........F", "F..........F", "F..........F", "FFFFFFFFFFFF"}},
+                      EdgeCase{"Raised",
+                               EDGE_RAISED,
+                               BF_RECT,
+                               QRect(0, 0, 12, 8),
+                               {"LLLLLLLLLLLD", "LWWWWWWWWWSD", "LW........SD", "LW........SD",
+                                "LW........SD", "LW........SD", "LSSSSSSSSSSD", "DDDDDDDDDDDD"}},
+                      EdgeCase{"RaisedAdjusted",
+                               EDGE_RAISED,
+                               BF_RECT | BF_ADJUST,
+                               QRect(2, 2, 8, 4),
+                               {"LLLLLLLLLLLD", "LWWWWWWWWWSD", "LW........SD", "LW........SD",
+                                "LW........SD", "LW........SD", "LSSSSSSSSSSD", "DDDDDDDDDDDD"}},
+                      EdgeCase{"Sunken",
+                               EDGE_SUNKEN,
+                               BF_RECT,
+                               QRect(0, 0, 12, 8),
+                               {"SSSSSSSSSSSW", "SDDDDDDDDDLW", "SD........LW", "SD........LW",
+                                "SD........LW", "SD........LW", "SLLLLLLLLLLW", "WWWWWWWWWWWW"}},
+                      EdgeCase{"PressedDefaultFrame",
+                               BDR_SUNKENOUTER,
+                               BF_RECT | BF_FLAT,
+                               QRect(0, 0, 12, 8),
+                               {"SSSSSSSSSSSS", "S..........S", "S..........S", "S..........S",
+                                "S..........S", "S..........S", "S..........S", "SSSSSSSSSSSS"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawEdge, StaysInsideTheImageForRectanglesReachingOutside) {
@@ -100,12 +99,11 @@ TEST(DrawFocusRect, InvertsEveryOtherPixelOfTheOutlineAndErasesItselfWhenDrawnAg
     const QImage before = surface.image();
     const QRect rect(4, 4, 6, 4);  // (4, 4) to (10, 8), right and bottom exclusive
     surface.drawFocusRect(rect);
-    EXPECT_TRUE(matchesPixelMap(surface.image(),
-                                {"..............", "..............", "..............",
-                                 "..............", "....I.I.I.....", ".........I....",
-                                 "....I.........", ".....I.I.I....", "..............",
-                                 ".............."},
-                                Legend));
+    EXPECT_TRUE(matchesPixelMap(
+        surface.image(),
+        {"..............", "..............", "..............", "..............", "....I.I.I.....",
+         ".........I....", "....I.........", ".....I.I.I....", "..............", ".............."},
+        Legend));
     surface.drawFocusRect(rect);
     EXPECT_EQ(surface.image(), before);
 }
@@ -120,7 +118,7 @@ TEST(DrawFocusRect, DrawsNothingForAnEmptyRectangle) {
 
 // State text, against the same glyphs drawn plainly by QPainter in the resolved face.
 class DrawStateText : public ::testing::Test {
-protected:
+  protected:
     static constexpr QSize Size{60, 20};
     static constexpr QPoint At{5, 3};
     const FontDesc desc{QStringLiteral("MS Sans Serif"), 82500, 400, 0};

@@ -8,13 +8,13 @@
 namespace {
 
 class GuiEnvironment final : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         if (!QCoreApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
-private:
+  private:
     int argc_ = 1;
     char name_[6] = "tests";
     char* argv_[2] = {name_, nullptr};

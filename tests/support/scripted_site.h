@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "host/control.h"
@@ -13,7 +14,7 @@ namespace lirawen::testing {
 // A host without windows: a cursor the test places, a timer the test ticks, and a log of
 // everything the control tells its container.
 class ScriptedSite final : public ControlSite {
-public:
+  public:
     struct RaisedEvent {
         QString name;
         std::vector<EventArg> args;
@@ -23,12 +24,19 @@ public:
 
     Surface& surface() override { return surface_; }
 
-    void setWidthTwips(double width) override { setExtent(pixelsFromTwips(width), surface_.drawableHeight()); }
-    void setHeightTwips(double height) override { setExtent(surface_.drawableWidth(), pixelsFromTwips(height)); }
+    void setWidthTwips(double width) override {
+        setExtent(pixelsFromTwips(width), surface_.drawableHeight());
+    }
+    void setHeightTwips(double height) override {
+        setExtent(surface_.drawableWidth(), pixelsFromTwips(height));
+    }
     void setTimerInterval(int milliseconds) override { timerInterval = milliseconds; }
     void setTimerEnabled(bool on) override { timerRunning = on; }
     bool timerEnabled() const override { return timerRunning; }
-    bool ambientUserMode() const override { return userMode; }
+    bool ambientUserMode() const override {
+        if (userModeUnreadable) throw std::runtime_error("UserMode cannot be read");
+        return userMode;
+    }
     bool ambientDisplayAsDefault() const override { return displayAsDefault; }
     FontPtr ambientFont() const override { return font; }
     double twipsPerPixelX() const override { return TwipsPerPixel; }
@@ -53,6 +61,7 @@ public:
 
     Surface surface_;
     bool userMode = true;
+    bool userModeUnreadable = false;
     bool displayAsDefault = false;
     FontPtr font = makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0});
     QPoint cursor{-100, -100};
@@ -64,7 +73,7 @@ public:
     // Runs inside raiseEvent, as a container's handler would.
     std::function<void(const QString&)> onEvent;
 
-private:
+  private:
     void setExtent(int width, int height) {
         if (width == surface_.drawableWidth() && height == surface_.drawableHeight()) return;
         surface_.resize(width, height);

@@ -17,7 +17,7 @@ constexpr double HiMetricPerTwip = 1.76;
 // keeps SkinUp.
 struct StateSkin {
     std::int32_t state;
-    PicturePtr ButtonEx::* skin;
+    PicturePtr ButtonEx::*skin;
 };
 
 struct EdgeCall {
