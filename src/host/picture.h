@@ -14,7 +14,7 @@ class Picture;
 using PicturePtr = std::shared_ptr<const Picture>;
 
 class Picture {
-  public:
+public:
     enum class Type { Empty, Bitmap, Icon, Cursor };
 
     static PicturePtr makeEmpty();
@@ -34,7 +34,7 @@ class Picture {
 
     Picture(Type type, QByteArray file, QImage image, QPoint hotSpot);
 
-  private:
+private:
     Type type_;
     QByteArray file_;
     QImage image_;
