@@ -39,6 +39,7 @@ struct EdgeCase {
     unsigned flags;
     QRect rectAfter;
     std::vector<std::string> pixels;
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawEdge : public ::testing::TestWithParam<EdgeCase> {};

@@ -39,6 +39,7 @@ struct SkinCase {
     bool userModeUnreadable;
     char shown;
     std::int32_t currentState;
+    friend void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PaintSkin : public ::testing::TestWithParam<SkinCase> {};
@@ -203,6 +204,7 @@ struct EdgeCase {
     bool userMode;
     const Pixels* pixels;
     bool focusRect;
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PaintEdges : public ::testing::TestWithParam<EdgeCase> {
