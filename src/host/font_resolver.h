@@ -47,6 +47,7 @@ class FontResolver {
     // The character drawn for a caption character: symbol-font codes where the face keeps its
     // glyphs there, and arrowheads in place of the two Wingdings arrowheads on a substitute.
     QChar glyphChar(const FontDesc& desc, QChar c);
+    // The caption's ink, kept for the next paint; the reference holds until the next call.
     const CaptionInk& caption(const FontDesc& desc, const QString& text);
     int lineHeight(const FontDesc& desc);
 
