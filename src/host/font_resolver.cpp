@@ -93,10 +93,11 @@ FontResolver& FontResolver::shared() {
     return resolver;
 }
 
-QString FontResolver::classicFamily(const QString& name) {
+// The family to draw a stored face name with; empty when that face cannot be had.
+QString FontResolver::familyFor(const QString& name) {
     const QString key = name.toLower();
-    const auto found = classicFamilies_.constFind(key);
-    if (found != classicFamilies_.constEnd()) return *found;
+    const auto found = families_.constFind(key);
+    if (found != families_.constEnd()) return *found;
     QString family;
     bool classic = false;
     for (const auto& [faceName, file] : ClassicFaces) {
@@ -105,7 +106,7 @@ QString FontResolver::classicFamily(const QString& name) {
         family = loadFontFile(folder_ + u'/' + QString::fromLatin1(file));
     }
     if (!classic && QFontDatabase::hasFamily(name)) family = name;
-    classicFamilies_.insert(key, family);
+    families_.insert(key, family);
     return family;
 }
 
@@ -115,7 +116,7 @@ FontResolver::Resolved& FontResolver::resolve(const FontDesc& desc) {
 
     auto r = std::make_unique<Resolved>();
     r->desc = desc;
-    QString family = classicFamily(desc.name);
+    QString family = familyFor(desc.name);
     r->substitute = family.isEmpty();
     if (r->substitute) family = QString::fromLatin1(SubstituteFamily);
     r->face = QFont(family);

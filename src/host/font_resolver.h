@@ -54,10 +54,10 @@ class FontResolver {
   private:
     struct Resolved;
     Resolved& resolve(const FontDesc& desc);
-    QString classicFamily(const QString& name);
+    QString familyFor(const QString& name);
 
     QString folder_;
-    QHash<QString, QString> classicFamilies_;
+    QHash<QString, QString> families_;
     std::vector<std::unique_ptr<Resolved>> resolved_;
 };
 
