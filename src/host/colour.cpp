@@ -8,8 +8,9 @@ namespace lirawen {
 namespace {
 
 // The classic (Windows Standard) scheme: what a desktop of the program's era showed.
-constexpr std::array<std::pair<int, QRgb>, 9> SystemColors{{
+constexpr std::array<std::pair<int, QRgb>, 10> SystemColors{{
     {ColorDesktop, 0xFF3A6EA5},
+    {ColorWindow, 0xFFFFFFFF},
     {ColorWindowFrame, 0xFF000000},
     {ColorWindowText, 0xFF000000},
     {ColorButtonFace, 0xFFD4D0C8},

@@ -18,6 +18,7 @@ constexpr OleColor rgb(int r, int g, int b) {
 // Indices of the system colours this program uses.
 enum SystemColorIndex : int {
     ColorDesktop = 1,
+    ColorWindow = 5,
     ColorWindowFrame = 6,
     ColorWindowText = 8,
     ColorButtonFace = 15,

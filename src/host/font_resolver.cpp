@@ -1,28 +1,248 @@
 #include "font_resolver.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <array>
 #include <cmath>
 
 #include "units.h"
 
 namespace lirawen {
 
+namespace {
+
+// Where Debian's fonts-wine installs the classic faces.
+const char* const InstalledClassicFonts = "/usr/share/wine/fonts";
+
+struct ClassicFace {
+    const char* name;
+    const char* file;
+};
+// fontconfig turns these files down, so they are loaded by path.
+constexpr std::array<ClassicFace, 2> ClassicFaces{{
+    {"MS Sans Serif", "ms_sans_serif.ttf"},
+    {"Wingdings", "wingding.ttf"},
+}};
+
+// The outline face of the same pixel size that stands in for a missing one.
+const char* const SubstituteFamily = "DejaVu Sans";
+
+// The character set of symbol fonts, whose glyphs sit at U+F020..U+F0FF.
+constexpr std::int16_t SymbolCharset = 2;
+constexpr char16_t SymbolCodeBase = 0xF000;
+
+// The Wingdings arrowheads drawn as arrowheads of a substitute face.
+struct SubstituteGlyph {
+    char16_t code;
+    char16_t glyph;
+};
+constexpr std::array<SubstituteGlyph, 2> SubstituteGlyphs{{
+    {0xD7, u'\u25C4'},  // left-pointing pointer
+    {0xD8, u'\u25BA'},  // right-pointing pointer
+}};
+
+// Captions change only in a designer; a bound keeps a long editing session from growing the
+// cache without end.
+constexpr qsizetype MaxCaptionsPerFont = 1024;
+
+constexpr int LatinCodes = 256;
+
+// Application fonts are process-wide, so each file is added once whichever resolver asks.
+QString loadFontFile(const QString& path) {
+    static QHash<QString, QString> loaded;
+    const auto found = loaded.constFind(path);
+    if (found != loaded.constEnd()) return *found;
+    QString family;
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id >= 0) family = QFontDatabase::applicationFontFamilies(id).value(0);
+    loaded.insert(path, family);
+    return family;
+}
+
+}  // namespace
+
+struct FontResolver::Resolved {
+    FontDesc desc;
+    QFont face;
+    bool substitute = false;
+    bool emulatedBold = false;
+    int ascent = 0;
+    int height = 0;
+    std::array<QChar, LatinCodes> latinGlyphs{};
+    std::array<int, LatinCodes> latinAdvances{};
+    QHash<QString, CaptionInk> captions;
+
+    QChar glyph(QChar c) const { return c.unicode() < LatinCodes ? latinGlyphs[c.unicode()] : c; }
+    // The advance of a caption character, drawn as glyph(c).
+    int advance(QChar c) const {
+        if (c.unicode() < LatinCodes) return latinAdvances[c.unicode()];
+        return QFontMetrics(face).horizontalAdvance(c) + (emulatedBold ? 1 : 0);
+    }
+    CaptionInk draw(const QString& text) const;
+};
+
+FontResolver::FontResolver(QString classicFontFolder) : folder_(std::move(classicFontFolder)) {}
+
+FontResolver::~FontResolver() = default;
+
+FontResolver& FontResolver::shared() {
+    static FontResolver resolver(QString::fromLatin1(InstalledClassicFonts));
+    return resolver;
+}
+
+// The family to draw a stored face name with; empty when that face cannot be had.
+QString FontResolver::familyFor(const QString& name) {
+    const QString key = name.toLower();
+    const auto found = families_.constFind(key);
+    if (found != families_.constEnd()) return *found;
+    QString family;
+    bool classic = false;
+    for (const auto& [faceName, file] : ClassicFaces) {
+        if (key != QString::fromLatin1(faceName).toLower()) continue;
+        classic = true;
+        family = loadFontFile(folder_ + u'/' + QString::fromLatin1(file));
+    }
+    if (!classic && QFontDatabase::hasFamily(name)) family = name;
+    families_.insert(key, family);
+    return family;
+}
+
+FontResolver::Resolved& FontResolver::resolve(const FontDesc& desc) {
+    for (const auto& r : resolved_)
+        if (r->desc == desc) return *r;
+
+    auto r = std::make_unique<Resolved>();
+    r->desc = desc;
+    QString family = familyFor(desc.name);
+    r->substitute = family.isEmpty();
+    if (r->substitute) family = QString::fromLatin1(SubstituteFamily);
+    r->face = QFont(family);
+    r->face.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(desc.points() * PixelsPerInch / 72.0))));
+    r->face.setItalic(desc.italic);
+    r->face.setUnderline(desc.underline);
+    r->face.setStrikeOut(desc.strikethrough);
+    r->face.setStyleStrategy(QFont::NoAntialias);
+    r->face.setHintingPreference(QFont::PreferFullHinting);
+    r->emulatedBold = desc.bold();
+
+    const QFontMetrics metrics(r->face);
+    r->ascent = metrics.ascent();
+    r->height = metrics.height();
+    const QRawFont raw = QRawFont::fromFont(r->face);
+    const bool symbol = desc.charset == SymbolCharset;
+    for (char16_t code = 0; code < LatinCodes; ++code) {
+        QChar glyph(code);
+        if (symbol && !r->substitute && raw.supportsCharacter(SymbolCodeBase + code))
+            glyph = QChar(static_cast<char16_t>(SymbolCodeBase + code));
+        if (symbol && r->substitute)
+            for (const auto& s : SubstituteGlyphs)
+                if (s.code == code) glyph = QChar(s.glyph);
+        r->latinGlyphs[code] = glyph;
+        r->latinAdvances[code] = metrics.horizontalAdvance(glyph) + (r->emulatedBold ? 1 : 0);
+    }
+    resolved_.push_back(std::move(r));
+    return *resolved_.back();
+}
+
+CaptionInk FontResolver::Resolved::draw(const QString& text) const {
+    CaptionInk ink;
+    ink.height = height;
+    for (const QChar c : text) ink.width += advance(c);
+
+    struct Placed {
+        QChar glyph;
+        int x;
+        int advance;
+        bool underlined;
+    };
+    std::vector<Placed> placed;
+    int x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        bool underlined = false;
+        if (c == u'&') {
+            // A lone "&" at the end draws nothing; "&&" is one literal ampersand.
+            if (++i == text.size()) break;
+            c = text[i];
+            underlined = c != u'&';
+        }
+        placed.push_back({glyph(c), x, advance(c), underlined});
+        x += advance(c);
+    }
+    ink.drawnWidth = x;
+    if (placed.empty()) return ink;
+
+    // Room for glyphs that overhang their cell.
+    const int margin = height;
+    QImage canvas(ink.drawnWidth + 2 * margin + 1, height + 2 * margin,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        for (const Placed& p : placed) {
+            const QString s(p.glyph);
+            painter.drawText(QPoint(margin + p.x, margin + ascent), s);
+            if (emulatedBold) painter.drawText(QPoint(margin + p.x + 1, margin + ascent), s);
+            if (p.underlined)
+                painter.fillRect(margin + p.x, margin + ascent + 1, p.advance, 1, Qt::black);
+        }
+    }
+    for (int cy = 0; cy < canvas.height(); ++cy) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(cy));
+        int start = -1;
+        for (int cx = 0; cx <= canvas.width(); ++cx) {
+            const bool on = cx < canvas.width() && qAlpha(line[cx]) >= 128;
+            if (on && start < 0) start = cx;
+            if (!on && start >= 0) {
+                ink.runs.push_back({cy - margin, start - margin, cx - start});
+                start = -1;
+            }
+        }
+    }
+    return ink;
+}
+
+QFont FontResolver::face(const FontDesc& desc) {
+    return resolve(desc).face;
+}
+
+bool FontResolver::isSubstitute(const FontDesc& desc) {
+    return resolve(desc).substitute;
+}
+
+QChar FontResolver::glyphChar(const FontDesc& desc, QChar c) {
+    return resolve(desc).glyph(c);
+}
+
+const CaptionInk& FontResolver::caption(const FontDesc& desc, const QString& text) {
+    Resolved& r = resolve(desc);
+    auto found = r.captions.constFind(text);
+    if (found != r.captions.constEnd()) return *found;
+    if (r.captions.size() >= MaxCaptionsPerFont) r.captions.clear();
+    return *r.captions.insert(text, r.draw(text));
+}
+
+int FontResolver::lineHeight(const FontDesc& desc) {
+    return resolve(desc).height;
+}
+
 QFont resolveFont(const FontDesc& desc) {
-    QFont font(desc.name);
-    font.setPixelSize(static_cast<int>(std::lround(desc.points() * PixelsPerInch / 72.0)));
-    font.setBold(desc.bold());
-    font.setItalic(desc.italic);
-    font.setUnderline(desc.underline);
-    font.setStrikeOut(desc.strikethrough);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return FontResolver::shared().face(desc);
 }
 
 int measureTextWidth(const FontDesc& desc, const QString& text) {
-    return QFontMetrics(resolveFont(desc)).horizontalAdvance(text);
+    return FontResolver::shared().caption(desc, text).width;
 }
 
-int measureTextHeight(const FontDesc& desc) { return QFontMetrics(resolveFont(desc)).height(); }
+int measureTextHeight(const FontDesc& desc) {
+    return FontResolver::shared().lineHeight(desc);
+}
 
 }  // namespace lirawen

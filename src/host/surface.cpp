@@ -1,6 +1,7 @@
 #include "surface.h"
 
 #include <QPainter>
+#include <cstring>
 
 #include "font_resolver.h"
 
@@ -26,11 +27,19 @@ void Surface::resize(int width, int height) {
 
 void Surface::paintBackground() {
     if (image_.isNull()) return;
-    image_.fill(resolveColor(backColor_));
-    if (picture_ && picture_->hasImage()) {
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture_->image());
+    image_.fill(resolveColor(backColor_).rgb());
+    if (!picture_ || !picture_->hasImage()) return;
+    const QImage& picture = picture_->image();
+    // Skins are opaque bitmaps: copying their rows is what drawing them unscaled comes to.
+    if (picture.format() == QImage::Format_RGB32) {
+        const int rows = std::min(picture.height(), height_);
+        const auto bytes = static_cast<std::size_t>(std::min(picture.width(), width_)) * 4;
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(image_.scanLine(y), picture.constScanLine(y), bytes);
+        return;
     }
+    QPainter painter(&image_);
+    painter.drawImage(0, 0, picture);
 }
 
 void Surface::clear() {
@@ -83,6 +92,7 @@ int Surface::textWidth(const QString& text) const {
     return font_ ? measureTextWidth(font_->desc(), text) : 0;
 }
 
+// One line of the font, whatever the text: the classic extent of a single-line caption.
 int Surface::textHeight(const QString&) const {
     return font_ ? measureTextHeight(font_->desc()) : 0;
 }

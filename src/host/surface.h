@@ -21,8 +21,13 @@ constexpr unsigned BDR_SUNKENOUTER = 0x0002;
 constexpr unsigned BDR_RAISEDINNER = 0x0004;
 constexpr unsigned BDR_SUNKENINNER = 0x0008;
 constexpr unsigned BDR_OUTER = 0x0003;
+constexpr unsigned BDR_INNER = 0x000C;
 constexpr unsigned EDGE_RAISED = 0x0005;
 constexpr unsigned EDGE_SUNKEN = 0x000A;
+constexpr unsigned BF_LEFT = 0x0001;
+constexpr unsigned BF_TOP = 0x0002;
+constexpr unsigned BF_RIGHT = 0x0004;
+constexpr unsigned BF_BOTTOM = 0x0008;
 constexpr unsigned BF_RECT = 0x000F;
 constexpr unsigned BF_ADJUST = 0x2000;
 constexpr unsigned BF_FLAT = 0x4000;
@@ -38,7 +43,7 @@ constexpr unsigned DSS_RIGHT = 0x8000;
 enum class SurfaceChange { Image, Shape, Size, Cursor, Enabled, AccessKeys };
 
 class SurfaceObserver {
-public:
+  public:
     virtual ~SurfaceObserver() = default;
     virtual void surfaceChanged(SurfaceChange change) = 0;
 };
@@ -46,7 +51,7 @@ public:
 // The retained image of one custom control, with the settings its drawing uses. What the image
 // holds is what the window shows; nothing is painted anywhere else.
 class Surface {
-public:
+  public:
     Surface();
 
     void setObserver(SurfaceObserver* observer) { observer_ = observer; }
@@ -92,9 +97,16 @@ public:
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
 
-    // The classic drawing operations. drawEdge shrinks `rect` when BF_ADJUST is given.
+    // The classic drawing operations, pixel for pixel. Rectangles are (left, top, width,
+    // height), so the right and bottom edges are exclusive as in the platform's own rectangles.
+    // drawEdge draws `edge` (BDR_* bits) along the sides in `flags` and shrinks `rect` by what
+    // it drew when BF_ADJUST is given.
     void drawEdge(QRect& rect, unsigned edge, unsigned flags);
+    // A dotted rectangle made by inverting every other pixel: drawing it twice erases it.
     void drawFocusRect(const QRect& rect);
+    // Only the glyphs of `text` with its top-left corner at (x, y), in the foreground colour and
+    // font; DST_PREFIXTEXT handling of "&" is always on, DSS_DISABLED embosses, DSS_RIGHT
+    // right-justifies the glyphs within the text's measured extent.
     void drawStateText(const QString& text, int x, int y, unsigned flags);
 
     const QImage& image() const { return image_; }
@@ -104,8 +116,12 @@ public:
     // The visible and mouse-sensitive area; empty when the whole rectangle is.
     QRegion shape() const;
 
-private:
+  private:
     void paintBackground();
+    // Clipped to the image; 64-bit so that far-off captions cannot overflow.
+    void fillSpan(qint64 x, qint64 y, qint64 length, QRgb color);
+    void fillColumn(qint64 x, qint64 y, qint64 length, QRgb color);
+    void invertDots(qint64 x, qint64 y, qint64 width, qint64 height);
     void changed(SurfaceChange change);
 
     SurfaceObserver* observer_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "host/control.h"
@@ -28,7 +29,10 @@ public:
     void setTimerInterval(int milliseconds) override { timerInterval = milliseconds; }
     void setTimerEnabled(bool on) override { timerRunning = on; }
     bool timerEnabled() const override { return timerRunning; }
-    bool ambientUserMode() const override { return userMode; }
+    bool ambientUserMode() const override {
+        if (userModeUnreadable) throw std::runtime_error("UserMode cannot be read");
+        return userMode;
+    }
     bool ambientDisplayAsDefault() const override { return displayAsDefault; }
     FontPtr ambientFont() const override { return font; }
     double twipsPerPixelX() const override { return TwipsPerPixel; }
@@ -53,6 +57,7 @@ public:
 
     Surface surface_;
     bool userMode = true;
+    bool userModeUnreadable = false;
     bool displayAsDefault = false;
     FontPtr font = makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0});
     QPoint cursor{-100, -100};
