@@ -16,7 +16,6 @@ constexpr std::uint32_t HeaderMagic2 = 0x0000B293;
 constexpr int HeaderSize = 16;
 // The length field counts from byte 8, so it includes the second magic and itself.
 constexpr int LengthBase = 8;
-constexpr int EntryHeaderSize = 12;
 constexpr int Alignment = 4;
 
 enum ValueType : std::uint16_t { Integer = 3, Text = 8, Object = 9, Boolean = 11 };

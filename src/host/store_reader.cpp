@@ -119,7 +119,7 @@ Value readValue(Reader& r, std::uint16_t type) {
         case Object:
             return readObject(r);
         default:
-            malformed(at - EntryHeaderSize, QStringLiteral("unknown value type %1").arg(type));
+            malformed(at, QStringLiteral("unknown value type %1").arg(type));
     }
 }
 
