@@ -14,8 +14,8 @@ constexpr int InitialWidthTwips = 1200;
 constexpr int InitialHeightTwips = 360;
 
 [[noreturn]] void mismatch(const QString& key, const char* kind) {
-    throw PropertyError(key, QStringLiteral("The stored value of \"%1\" is not %2")
-                                 .arg(key, QLatin1String(kind)));
+    throw PropertyError(
+        key, QStringLiteral("The stored value of \"%1\" is not %2").arg(key, QLatin1String(kind)));
 }
 
 // Conversions of a stored value to the property's kind. Integers and booleans convert into
@@ -35,22 +35,37 @@ bool toBool(const Value& v, const QString& key) {
 QString toText(const Value& v, const QString& key) {
     if (const auto* s = std::get_if<QString>(&v)) return *s;
     if (const auto* i = std::get_if<std::int32_t>(&v)) return QString::number(*i);
-    if (const auto* b = std::get_if<bool>(&v)) return *b ? QStringLiteral("True") : QStringLiteral("False");
+    if (const auto* b = std::get_if<bool>(&v))
+        return *b ? QStringLiteral("True") : QStringLiteral("False");
     mismatch(key, "a text");
+}
+
+// A none object has no kind of its own (the binary store gives every none back as a none
+// picture), so a none of either kind converts to both.
+bool isNoneObject(const Value& v) {
+    const auto* f = std::get_if<FontPtr>(&v);
+    const auto* p = std::get_if<PicturePtr>(&v);
+    return (f && !*f) || (p && !*p);
 }
 
 FontPtr toFont(const Value& v, const QString& key) {
     if (const auto* f = std::get_if<FontPtr>(&v)) return *f;
+    if (isNoneObject(v)) return nullptr;
     mismatch(key, "a font");
 }
 
 PicturePtr toPicture(const Value& v, const QString& key) {
     if (const auto* p = std::get_if<PicturePtr>(&v)) return *p;
+    if (isNoneObject(v)) return nullptr;
     mismatch(key, "a picture");
 }
 
-Value colour(std::int64_t c) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(c)); }
-Value colour(OleColor c) { return static_cast<std::int32_t>(c); }
+Value colour(std::int64_t c) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(c));
+}
+Value colour(OleColor c) {
+    return static_cast<std::int32_t>(c);
+}
 
 }  // namespace
 

@@ -1,0 +1,191 @@
+// Reading a store. Every length and offset is checked against the bytes given before it is
+// used, so a damaged store yields an error and never a read outside them.
+#include "store_codec.h"
+#include "store_format.h"
+
+namespace lirawen {
+
+namespace {
+
+using namespace store_format;
+
+struct Malformed {
+    QString message;
+};
+
+[[noreturn]] void malformed(qsizetype at, const QString& why) {
+    throw Malformed{QStringLiteral("at byte %1: %2").arg(at).arg(why)};
+}
+
+class Reader {
+  public:
+    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
+
+    qsizetype pos() const { return pos_; }
+    qsizetype size() const { return bytes_.size(); }
+    qsizetype left() const { return bytes_.size() - pos_; }
+
+    std::uint8_t u8(const char* what) { return static_cast<std::uint8_t>(take(1, what)[0]); }
+    std::uint16_t u16(const char* what) { return number<std::uint16_t>(what); }
+    std::uint32_t u32(const char* what) { return number<std::uint32_t>(what); }
+
+    // The next `count` bytes; `count` may be anything a field held.
+    QByteArrayView take(std::int64_t count, const char* what) {
+        if (count < 0 || count > left())
+            malformed(pos_, QStringLiteral("the %1 (%2 bytes) runs past the end of the store")
+                                .arg(QLatin1String(what))
+                                .arg(count));
+        const QByteArrayView view = bytes_.sliced(pos_, count);
+        pos_ += count;
+        return view;
+    }
+
+    QString utf16(std::int64_t units, const char* what) {
+        const QByteArrayView raw = take(units * 2, what);
+        QString text(units, Qt::Uninitialized);
+        for (qsizetype i = 0; i < units; ++i)
+            text[i] = QChar(qFromLittleEndian<quint16>(raw.data() + 2 * i));
+        if (!QStringView(text).isValidUtf16())
+            malformed(pos_ - raw.size(),
+                      QStringLiteral("the %1 is not well-formed UTF-16").arg(QLatin1String(what)));
+        return text;
+    }
+
+  private:
+    template <typename T>
+    T number(const char* what) {
+        return qFromLittleEndian<T>(take(sizeof(T), what).data());
+    }
+
+    QByteArrayView bytes_;
+    qsizetype pos_ = 0;
+};
+
+FontPtr readFont(Reader& r) {
+    const qsizetype at = r.pos();
+    if (const auto version = r.u8("font version"); version != FontVersion)
+        malformed(at, QStringLiteral("font version %1 is not %2").arg(version).arg(FontVersion));
+    FontDesc f;
+    f.charset = static_cast<std::int16_t>(r.u16("font character set"));
+    const auto flags = r.u8("font style");
+    if (flags & ~FontFlagsKnown)
+        malformed(r.pos() - 1, QStringLiteral("unknown font style flags 0x%1").arg(flags, 0, 16));
+    f.italic = flags & FontItalic;
+    f.underline = flags & FontUnderline;
+    f.strikethrough = flags & FontStrikethrough;
+    f.weight = static_cast<std::int16_t>(r.u16("font weight"));
+    f.sizeTenThousandths = static_cast<std::int32_t>(r.u32("font size"));
+    const auto nameLength = r.u8("font name length");
+    f.name = QString::fromLatin1(r.take(nameLength, "font name"));
+    return makeFont(std::move(f));
+}
+
+PicturePtr readPicture(Reader& r) {
+    const qsizetype at = r.pos();
+    if (r.u32("picture tag") != PictureTag)
+        malformed(at, QStringLiteral("the picture does not start with \"lt\""));
+    const std::uint32_t length = r.u32("picture length");
+    const QByteArrayView file = r.take(length, "picture file");
+    if (length == 0) return Picture::makeEmpty();
+    QString why;
+    PicturePtr picture = Picture::fromFile(file.toByteArray(), &why);
+    if (!picture) malformed(at + 8, QStringLiteral("picture: ") + why);
+    return picture;
+}
+
+Value readObject(Reader& r) {
+    const qsizetype at = r.pos();
+    const QByteArrayView id = r.take(ClassIdSize, "class id");
+    if (id == QByteArray(ClassIdSize, '\0')) return PicturePtr();
+    if (id == classIdBytes(FontClass)) return readFont(r);
+    if (id == classIdBytes(PictureClass)) return readPicture(r);
+    malformed(at, QStringLiteral("unknown object class %1")
+                      .arg(QString::fromLatin1(id.toByteArray().toHex())));
+}
+
+Value readValue(Reader& r, std::uint16_t type) {
+    const qsizetype at = r.pos();
+    switch (type) {
+        case Integer:
+            return static_cast<std::int32_t>(r.u32("integer"));
+        case Boolean: {
+            const std::uint16_t b = r.u16("boolean");
+            if (b != 0 && b != 0xFFFF)
+                malformed(at, QStringLiteral("boolean %1 is neither 0 nor -1").arg(qint16(b)));
+            return b != 0;
+        }
+        case Text:
+            return r.utf16(r.u32("text length"), "text");
+        case Object:
+            return readObject(r);
+        default:
+            malformed(at, QStringLiteral("unknown value type %1").arg(type));
+    }
+}
+
+// Reads the entry at the reader's position and checks that its offset leads on to the entry
+// that follows it or, for the last one, back to the first.
+void readEntry(Reader& r, PropertyBag& bag) {
+    const qsizetype start = r.pos();
+    const std::uint16_t type = r.u16("value type");
+    const std::uint16_t keyLength = r.u16("key length");
+    const std::uint32_t hash = r.u32("key hash");
+    const auto offset = static_cast<std::int32_t>(r.u32("entry offset"));
+    if (keyLength == 0) malformed(start, QStringLiteral("the key is empty"));
+    const QString key = r.utf16(keyLength, "key");
+    if (key != key.toLower())
+        malformed(start, QStringLiteral("key \"%1\" is not lower case").arg(key));
+    if (hash != keyHash(key))
+        malformed(start, QStringLiteral("the hash of key \"%1\" is wrong").arg(key));
+    if (bag.contains(key)) malformed(start, QStringLiteral("key \"%1\" appears twice").arg(key));
+    Value value = readValue(r, type);
+    while (r.pos() % Alignment != 0)
+        if (r.u8("padding") != 0) malformed(r.pos() - 1, QStringLiteral("non-zero padding"));
+
+    const std::int64_t target = std::int64_t{start} + offset;
+    const qsizetype end = r.pos();
+    if (offset % Alignment != 0)
+        malformed(start, QStringLiteral("offset %1 is not a multiple of 4").arg(offset));
+    if (end == r.size()) {
+        if (target != HeaderSize)
+            malformed(start, QStringLiteral("the last entry's offset leads to byte %1, not back to "
+                                            "the first entry")
+                                 .arg(target));
+    } else if (target == HeaderSize) {
+        malformed(start, QStringLiteral("the offsets lead back to the first entry before the end"));
+    } else if (target < HeaderSize || target >= r.size()) {
+        malformed(start, QStringLiteral("offset %1 leads outside the entries").arg(offset));
+    } else if (target != end) {
+        malformed(start, QStringLiteral("offset %1 does not lead to the next entry").arg(offset));
+    }
+    bag.set(key, std::move(value));
+}
+
+}  // namespace
+
+StoreResult<PropertyBag> decodeStore(QByteArrayView bytes) {
+    try {
+        Reader r(bytes);
+        if (r.size() < HeaderSize)
+            malformed(0, QStringLiteral("%1 bytes are too short for a store").arg(r.size()));
+        if (r.u32("") != HeaderMagic) malformed(0, QStringLiteral("not a store"));
+        const std::uint32_t length = r.u32("");
+        if (r.u32("") != HeaderMagic2) malformed(8, QStringLiteral("not a store"));
+        if (const std::uint32_t again = r.u32(""); again != length)
+            malformed(12,
+                      QStringLiteral("the lengths disagree (%1 and %2)").arg(length).arg(again));
+        if (std::int64_t{length} + LengthBase != r.size())
+            malformed(4, QStringLiteral("length %1 does not match the %2 bytes of the store")
+                             .arg(length)
+                             .arg(r.size()));
+        if (r.size() % Alignment != 0)
+            malformed(4, QStringLiteral("length %1 is not a multiple of 4").arg(length));
+        PropertyBag bag;
+        while (r.left() > 0) readEntry(r, bag);
+        return {std::move(bag), {}};
+    } catch (const Malformed& e) {
+        return {std::nullopt, e.message};
+    }
+}
+
+}  // namespace lirawen
