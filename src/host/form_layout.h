@@ -34,7 +34,7 @@ struct Placement {
 
     // A custom control: its class and its stored values.
     QString controlClass;
-    std::shared_ptr<const PropertyStore> store;
+    std::shared_ptr<const PropertyBag> store;
 };
 
 // A top-level window as the stored layout describes it.

@@ -58,4 +58,8 @@ StoreResult<QByteArray> encodeStore(const PropertyBag& bag);
 // Reads exactly one store that fills `bytes`. Never reads outside `bytes` and never throws.
 StoreResult<PropertyBag> decodeStore(QByteArrayView bytes);
 
+// The size of the store that starts `bytes`, from its header; nothing when the header is not a
+// store's or claims more bytes than there are. Lets a store sit inside a larger file.
+std::optional<qsizetype> storeSize(QByteArrayView bytes);
+
 }  // namespace lirawen

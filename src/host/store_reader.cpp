@@ -188,4 +188,17 @@ StoreResult<PropertyBag> decodeStore(QByteArrayView bytes) {
     }
 }
 
+std::optional<qsizetype> storeSize(QByteArrayView bytes) {
+    if (bytes.size() < HeaderSize) return std::nullopt;
+    const auto* p = bytes.data();
+    const std::uint32_t length = qFromLittleEndian<std::uint32_t>(p + 4);
+    if (qFromLittleEndian<std::uint32_t>(p) != HeaderMagic ||
+        qFromLittleEndian<std::uint32_t>(p + 8) != HeaderMagic2 ||
+        qFromLittleEndian<std::uint32_t>(p + 12) != length)
+        return std::nullopt;
+    const std::int64_t size = std::int64_t{length} + LengthBase;
+    if (size > bytes.size()) return std::nullopt;
+    return static_cast<qsizetype>(size);
+}
+
 }  // namespace lirawen

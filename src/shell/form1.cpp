@@ -29,8 +29,18 @@ QString chapterName(int chapter) {
 
 }  // namespace
 
+namespace {
+
+FormLayout readLayout() {
+    auto layout = form1Layout();
+    if (!layout) throw FormBuildError(QStringLiteral("Form1"), QString(), QString(), layout.error);
+    return std::move(*layout.value);
+}
+
+}  // namespace
+
 Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
-    : opener_(opener), window_(std::make_unique<FormWindow>(form1Layout(), factories, *this)) {}
+    : opener_(opener), window_(std::make_unique<FormWindow>(readLayout(), factories, *this)) {}
 
 Form1::~Form1() = default;
 

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "controls/buttonex/button_ex.h"
+#include "host/qt/control_host.h"
+#include "host/qt/form_window.h"
+#include "host/qt/picture_box.h"
+#include "host/units.h"
+#include "navigation/book_catalogue.h"
+#include "navigation/chapter_link_table.h"
+#include "navigation/title_prefix.h"
+#include "shell/form1.h"
+#include "shell/form1_layout.h"
+
+namespace lirawen {
+namespace {
+
+struct RecordingOpener final : LinkOpener {
+    std::vector<std::pair<QString, QString>> opened;
+    void open(const QString& link, const QString& folder) override { opened.emplace_back(link, folder); }
+};
+
+const ControlFactories Factories{
+    {QStringLiteral("ButtonEx"), [](ControlSite& site) { return std::make_unique<ButtonEx>(site); }},
+};
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<Form1>(Factories, opener);
+        form->load();
+    }
+    ControlHost* button(const QString& name) { return form->window().controlHost(name); }
+    int left(const char* panel) { return form->window().pictureBox(QLatin1String(panel))->left(); }
+    void click(const QString& name) { form->controlEvent(name, QStringLiteral("Click"), {}); }
+
+    RecordingOpener opener;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(Form1Test, EveryButtonStandsAtItsStoredSizeOpaqueWithTheHand) {
+    const FormLayout layout = *form1Layout().value;
+    int buttons = 0;
+    for (const Placement& p : layout.placements) {
+        if (p.kind != Placement::Kind::Control) continue;
+        ++buttons;
+        SCOPED_TRACE(p.name.toStdString());
+        ControlHost* host = button(p.name);
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->size(), QSize(pixelsFromTwips(p.width), pixelsFromTwips(p.height)));
+        EXPECT_EQ(host->surface().shape(), QRegion(host->rect())) << "a see-through pixel";
+        EXPECT_EQ(host->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(host->cursor().hotSpot(), QPoint(12, 2));
+        EXPECT_EQ(host->cursor().pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(host->toolTip(), p.toolTip);
+    }
+    EXPECT_EQ(buttons, 185);
+}
+
+TEST_F(Form1Test, LoadSelectsTheFirstBook) {
+    EXPECT_EQ(form->window().windowTitle(), TitlePrefix + BookCatalogue[0].bookTitle());
+    for (int n = 1; n <= 150; ++n) {
+        EXPECT_TRUE(button(QStringLiteral("Chap%1").arg(n, 2, 10, QLatin1Char('0')))->isVisibleTo(&form->window()));
+        EXPECT_EQ(form->chapterLink(n), ChapterLinkTable::link(BookCatalogue[0], n));
+    }
+}
+
+TEST_F(Form1Test, ScrollButtonsSlideTheirPanelsAndABookRewindsOnlyTheChapterStrip) {
+    click(QStringLiteral("ScrollRight"));
+    click(QStringLiteral("VerseScrollRight"));
+    click(QStringLiteral("VerseScrollRight"));
+    click(QStringLiteral("VerseScrollRight"));
+    EXPECT_EQ(left("Picture2"), -800);
+    EXPECT_EQ(left("Picture5"), -2676);
+    click(QStringLiteral("Roma"));
+    EXPECT_EQ(left("Picture2"), -800);
+    EXPECT_EQ(left("Picture5"), 0);
+    EXPECT_TRUE(button(QStringLiteral("Chap16"))->isVisibleTo(&form->window()));
+    EXPECT_FALSE(button(QStringLiteral("Chap17"))->isVisibleTo(&form->window()));
+}
+
+TEST_F(Form1Test, AChapterClickOpensItsSlotInTheProgramFolder) {
+    click(QStringLiteral("Judas"));
+    click(QStringLiteral("Chap01"));
+    click(QStringLiteral("Chap01"));
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[0].first, ChapterLinkTable::link(*findBook(u"Judas"), 1));
+    EXPECT_EQ(opener.opened[0].second, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(opener.opened[1], opener.opened[0]);
+}
+
+TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {
+    FormLayout layout = *form1Layout().value;
+    for (Placement& p : layout.placements) {
+        if (p.name != QLatin1String("Chap07")) continue;
+        auto store = std::make_shared<PropertyBag>(*p.store);
+        store->set(QStringLiteral("skinup"), std::int32_t{5});
+        p.store = store;
+    }
+    struct NoEvents final : FormEvents {
+        void load() override {}
+        void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
+    } events;
+    try {
+        FormWindow window(layout, Factories, events);
+        FAIL() << "the window was built";
+    } catch (const FormBuildError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("Chap07"))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("SkinUp"), Qt::CaseInsensitive)) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace lirawen

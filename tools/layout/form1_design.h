@@ -1,0 +1,12 @@
+#pragma once
+
+#include "artwork_files.h"
+#include "host/form_layout.h"
+
+namespace lirawen {
+
+// The main toolbar as designed: the window, its strips, and its 185 buttons, each placed as a
+// new control, given its values through its own setters and saved by its own WriteProperties.
+FormLayout designForm1(const ArtworkFiles& artwork);
+
+}  // namespace lirawen
