@@ -85,7 +85,7 @@ public:
     PropertyBag store(const QString& what) {
         const auto size = storeSize(bytes_.sliced(pos_));
         if (!size) throw Missing{QStringLiteral("%1 at byte %2 is not a whole store").arg(what).arg(pos_)};
-        auto bag = decodeStore(bytes_.sliced(pos_, *size));
+        auto bag = decodeStore(bytes_.sliced(pos_, *size), &pictures_);
         if (!bag) throw Missing{QStringLiteral("%1 at byte %2: %3").arg(what).arg(pos_).arg(bag.error)};
         pos_ += *size;
         return std::move(*bag.value);
@@ -106,6 +106,7 @@ public:
 private:
     QByteArrayView bytes_;
     qsizetype pos_ = 0;
+    PictureCache pictures_;
 };
 
 FormLayout readWindow(const PropertyBag& bag) {

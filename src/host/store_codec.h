@@ -56,7 +56,8 @@ struct StoreResult {
 StoreResult<QByteArray> encodeStore(const PropertyBag& bag);
 
 // Reads exactly one store that fills `bytes`. Never reads outside `bytes` and never throws.
-StoreResult<PropertyBag> decodeStore(QByteArrayView bytes);
+// With `pictures`, equal picture files decode once and share one picture object.
+StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, PictureCache* pictures = nullptr);
 
 // The size of the store that starts `bytes`, from its header; nothing when the header is not a
 // store's or claims more bytes than there are. Lets a store sit inside a larger file.

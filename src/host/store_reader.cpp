@@ -19,7 +19,9 @@ struct Malformed {
 
 class Reader {
   public:
-    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
+    Reader(QByteArrayView bytes, PictureCache* pictures) : bytes_(bytes), pictures_(pictures) {}
+
+    PictureCache* pictures() const { return pictures_; }
 
     qsizetype pos() const { return pos_; }
     qsizetype size() const { return bytes_.size(); }
@@ -58,6 +60,7 @@ class Reader {
     }
 
     QByteArrayView bytes_;
+    PictureCache* pictures_;
     qsizetype pos_ = 0;
 };
 
@@ -88,7 +91,8 @@ PicturePtr readPicture(Reader& r) {
     const QByteArrayView file = r.take(length, "picture file");
     if (length == 0) return Picture::makeEmpty();
     QString why;
-    PicturePtr picture = Picture::fromFile(file.toByteArray(), &why);
+    PicturePtr picture = r.pictures() ? r.pictures()->fromFile(file, &why)
+                                      : Picture::fromFile(file.toByteArray(), &why);
     if (!picture) malformed(at + 8, QStringLiteral("picture: ") + why);
     return picture;
 }
@@ -163,9 +167,9 @@ void readEntry(Reader& r, PropertyBag& bag) {
 
 }  // namespace
 
-StoreResult<PropertyBag> decodeStore(QByteArrayView bytes) {
+StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, PictureCache* pictures) {
     try {
-        Reader r(bytes);
+        Reader r(bytes, pictures);
         if (r.size() < HeaderSize)
             malformed(0, QStringLiteral("%1 bytes are too short for a store").arg(r.size()));
         if (r.u32("") != HeaderMagic) malformed(0, QStringLiteral("not a store"));
