@@ -15,7 +15,7 @@ packages=(
   # end-to-end tests: a virtual display, a window manager, input and screenshots
   xvfb openbox xdotool x11-utils x11-apps imagemagick xterm
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata
-  desktop-file-utils appstream
+  desktop-file-utils appstream file
 )
 
 missing=()

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test. The end-to-end tests start
 # their own virtual displays and window managers.
+#   LIRAWEN_SANITIZE=ON  builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer
+#   LIRAWEN_WERROR=ON    treats compiler warnings as errors
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
+sanitize=${LIRAWEN_SANITIZE:-OFF}
 build=${LIRAWEN_BUILD_DIR:-build/debug}
+[ "$sanitize" = ON ] && build=${LIRAWEN_BUILD_DIR:-build/sanitize}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${LIRAWEN_BUILD_TYPE:-Debug} \
-    -DLIRAWEN_WERROR=${LIRAWEN_WERROR:-OFF} >/dev/null
+    -DLIRAWEN_WERROR=${LIRAWEN_WERROR:-OFF} -DLIRAWEN_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <vector>
 
@@ -89,6 +90,28 @@ TEST_F(Form1Test, AChapterClickOpensItsSlotInTheProgramFolder) {
     EXPECT_EQ(opener.opened[0].first, ChapterLinkTable::link(*findBook(u"Judas"), 1));
     EXPECT_EQ(opener.opened[0].second, QCoreApplication::applicationDirPath());
     EXPECT_EQ(opener.opened[1], opener.opened[0]);
+}
+
+TEST_F(Form1Test, ButtonsAreAnnouncedAsPressableButtonsNamedByTheirTooltips) {
+    for (const auto& [name, expected] : std::vector<std::pair<QString, QString>>{
+             {"Chap07", "Chapter 7"},
+             {"Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA"},
+             {"ScrollLeft", "Scroll Left"},
+             {"VerseScrollRight", "Scroll Verse"}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button(name));
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), expected);
+        ASSERT_NE(a->actionInterface(), nullptr);
+    }
+    QAccessible::queryAccessibleInterface(button(QStringLiteral("Chap03")))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0].first, form->chapterLink(3));
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form->window());
+    EXPECT_EQ(window->text(QAccessible::Name), form->window().windowTitle());
 }
 
 TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "host/qt/control_accessibility.h"
 #include "host/qt/control_host.h"
 #include "host/qt/picture_box.h"
 #include "host/qt/window_state.h"
@@ -32,6 +33,7 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
       name_(layout.name),
       events_(events),
       centred_(layout.position == FormLayout::Position::CenterScreen) {
+    installControlAccessibility();
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
     setBackground(this, layout.backColor);
