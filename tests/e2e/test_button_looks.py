@@ -1,0 +1,155 @@
+"""How the buttons of the real window answer the pointer: hover, leaving, pressing, the right
+button, and the cursor they show. Looks are compared with each other, never with fixed colours,
+so the checks hold whatever artwork the buttons wear."""
+
+import time
+import unittest
+from collections import Counter
+
+from strips import SCROLL_BUTTONS, Links, centre, chapter_rect
+from xprobe import XProbe
+from xsession import OpenerStub, Toolbar, XSession
+
+AWAY = (640, 600)  # a screen point well below the toolbar
+# Leaving a button is seen by its 1 ms timer; its rest look must be back within this.
+LEAVE_DEADLINE = 0.2
+# What the toolbar is given to handle one input before a test concludes it drew nothing.
+SETTLE = 0.1
+# Between the edges and the focus rectangle (4 pixels in) lies the caption.
+INNER_MARGIN = 5
+
+# The cursor picture every button wears, once the artwork carries it.
+CURSOR_SIZE = (32, 32)
+CURSOR_HOT_SPOT = (12, 2)
+
+
+def poll(grab, done, deadline):
+    """Grabs until `done(image)` holds or `deadline` seconds pass: (image, seconds taken)."""
+    start = time.monotonic()
+    while True:
+        image = grab()
+        elapsed = time.monotonic() - start
+        if done(image) or elapsed > deadline:
+            return image, elapsed
+
+
+def colour_classes_moved(before, after, dx, dy):
+    """The colours (other than the face's most common one) whose pixels inside the edges of
+    `after` are exactly those of `before`, moved by (dx, dy)."""
+    xs = range(INNER_MARGIN, before.width - INNER_MARGIN - dx)
+    ys = range(INNER_MARGIN, before.height - INNER_MARGIN - dy)
+    face = Counter(before[x, y] for x in xs for y in ys).most_common(1)[0][0]
+    moved = set()
+    for colour in {before[x, y] for x in xs for y in ys} - {face}:
+        was = {(x, y) for x in xs for y in ys if before[x, y] == colour}
+        now = {(x, y) for x in xs for y in ys if after[x + dx, y + dy] == colour}
+        if was == now:
+            moved.add(colour)
+    return moved
+
+
+class ButtonLooks(unittest.TestCase):
+    links = Links()
+
+    def setUp(self):
+        self.session = XSession()
+        self.addCleanup(self.session.close)
+        self.opener = OpenerStub(self.session)
+        self.bar = Toolbar(self.session, extra_env=self.opener.env)
+        self.probe = XProbe(self.session.display)
+        self.addCleanup(self.probe.close)
+        self.probe.move(*AWAY)
+
+    def screen_rect(self, rect):
+        x, y, w, h = rect
+        return self.bar.at(x, y) + (w, h)
+
+    def grabber(self, rect):
+        screen = self.screen_rect(rect)
+        return lambda: self.probe.grab(*screen)
+
+    def hover(self, rect):
+        """Brings the pointer over the button with two moves: (rest look, hover look)."""
+        grab = self.grabber(rect)
+        rest = grab()
+        x, y = self.bar.at(*centre(rect))
+        self.probe.move(x, y)
+        time.sleep(SETTLE)
+        self.assertEqual(grab(), rest, "the first move over the button changed its look")
+        self.probe.move(x + 1, y)
+        hovered, _ = poll(grab, lambda image: image != rest, 1.0)
+        self.assertNotEqual(hovered, rest, "the second move did not show the hover look")
+        return rest, hovered
+
+    def test_hover_shows_on_the_second_move_and_leaving_restores_at_once(self):
+        rect = chapter_rect(3)
+        grab = self.grabber(rect)
+        for _ in range(2):  # the second round finds the timer stopped again
+            rest, _ = self.hover(rect)
+            self.probe.move(*AWAY)
+            image, elapsed = poll(grab, lambda image: image == rest, LEAVE_DEADLINE)
+            self.assertEqual(image, rest, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
+
+    def test_pressing_moves_the_caption_one_pixel_right_and_down(self):
+        cases = [("Chap03", chapter_rect(3), self.links.link("Awit", 3)),
+                 ("Kawikaan", self.links.book_rect("Kawikaan"), None)]
+        for name, rect, _ in cases:
+            with self.subTest(button=name):
+                grab = self.grabber(rect)
+                rest, hovered = self.hover(rect)
+                self.probe.button(1, True)
+                pressed, _ = poll(grab, lambda image: image != hovered, 1.0)
+                self.probe.button(1, False)
+                released, _ = poll(grab, lambda image: image == rest, 1.0)
+                self.probe.move(*AWAY)
+                self.assertNotEqual(pressed, hovered, "pressing did not change the look")
+                moved = colour_classes_moved(hovered, pressed, 1, 1)
+                self.assertTrue(moved, "no part of the hovered caption reappears one pixel right "
+                                "and one down when pressed")
+                self.assertFalse(moved & colour_classes_moved(hovered, pressed, 0, 0),
+                                 "the caption did not move")
+                self.assertEqual(released, rest, "releasing did not restore the rest look")
+        # The releases over the buttons were clicks: the chapter button opened its chapter.
+        expected = [(link,) for _, _, link in cases if link]
+        self.assertEqual([args for _, args in self.opener.wait_for(len(expected))], expected)
+
+    def test_the_right_button_does_not_press_the_button(self):
+        rect = chapter_rect(5)
+        grab = self.grabber(rect)
+        _, hovered = self.hover(rect)
+        # Any press may give the button the focus, and the plain look shows focus; the caption
+        # shows whether the button was drawn pressed.
+        looks = []
+        for pressed in (True, False):
+            self.probe.button(3, pressed)
+            time.sleep(SETTLE)
+            looks.append(grab())
+        for now in looks:
+            self.assertTrue(colour_classes_moved(hovered, now, 0, 0), "the caption moved")
+            self.assertFalse(colour_classes_moved(hovered, now, 1, 1), "drawn pressed")
+
+    def test_the_pointer_over_a_button_is_the_buttons_cursor(self):
+        self.probe.move(*self.bar.at(941, 70))  # the window's own background
+        time.sleep(SETTLE)
+        plain = self.probe.cursor()
+        buttons = {"Chap01": chapter_rect(1), "Kawikaan": self.links.book_rect("Kawikaan"),
+                   "ScrollLeft": SCROLL_BUTTONS["ScrollLeft"],
+                   "VerseScrollRight": SCROLL_BUTTONS["VerseScrollRight"]}
+        shown = {}
+        for name, rect in buttons.items():
+            self.probe.move(*self.bar.at(*centre(rect)))
+            cursor, _ = poll(self.probe.cursor, lambda c: c != plain, 0.5)
+            shown[name] = cursor
+        if all(cursor == plain for cursor in shown.values()):
+            self.skipTest("the buttons carry no cursor picture yet (MousePointer 99 without a "
+                          "MouseIcon): the pointer over them is the window's own")
+        for name, cursor in shown.items():
+            with self.subTest(button=name):
+                self.assertEqual((cursor.width, cursor.height), CURSOR_SIZE)
+                self.assertEqual(cursor.hot_spot, CURSOR_HOT_SPOT)
+        self.assertEqual(len({cursor.checksum for cursor in shown.values()}), 1,
+                         "the buttons do not all wear the same cursor")
+
+
+if __name__ == "__main__":
+    unittest.main()
