@@ -90,6 +90,52 @@ class ButtonLooks(unittest.TestCase):
             image, elapsed = poll(grab, lambda image: image == rest, LEAVE_DEADLINE)
             self.assertEqual(image, rest, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
 
+    def test_leaving_for_the_next_button_hands_the_hover_over(self):
+        here, there = chapter_rect(3), chapter_rect(4)
+        grab_here, grab_there = self.grabber(here), self.grabber(there)
+        rest_there = grab_there()
+        rest_here, _ = self.hover(here)
+        self.probe.move(*self.bar.at(*centre(there)))
+        image, elapsed = poll(grab_here, lambda image: image == rest_here, LEAVE_DEADLINE)
+        self.assertEqual(image, rest_here, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
+        time.sleep(SETTLE)
+        self.assertEqual(grab_there(), rest_there, "the first move over the next button drew")
+
+    def test_a_press_dragged_off_the_button_ends_at_rest_without_a_click(self):
+        rect = chapter_rect(3)
+        grab = self.grabber(rect)
+        rest, _ = self.hover(rect)
+        self.probe.button(1, True)
+        self.probe.move(*AWAY)
+        image, elapsed = poll(grab, lambda image: image == rest, LEAVE_DEADLINE)
+        self.probe.button(1, False)
+        self.assertEqual(image, rest, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
+        time.sleep(SETTLE)
+        self.assertEqual(grab(), rest, "the release away from the button changed its look")
+        self.chapter_click_opens(4)
+
+    def test_no_key_clicks_the_focused_button(self):
+        rect = chapter_rect(3)
+        self.bar.click(*centre(rect))  # a click gives it the focus
+        self.probe.move(*AWAY)
+        self.opener.wait_for(1)
+        grab = self.grabber(rect)
+        time.sleep(SETTLE)
+        before = grab()
+        for key in ("space", "Return", "KP_Enter", "3"):
+            self.probe.key(key)
+        time.sleep(SETTLE)
+        self.assertEqual(grab(), before, "a key changed the look")
+        self.assertEqual(len(self.opener.requests()), 1)
+
+    def chapter_click_opens(self, chapter):
+        """Clicks a chapter and checks that its request is the only one made."""
+        self.bar.click(*centre(chapter_rect(chapter)))
+        self.opener.wait_for(1)
+        time.sleep(SETTLE)
+        self.assertEqual([args for _, args in self.opener.requests()],
+                         [(self.links.link("Awit", chapter),)])
+
     def test_pressing_moves_the_caption_one_pixel_right_and_down(self):
         cases = [("Chap03", chapter_rect(3), self.links.link("Awit", 3)),
                  ("Kawikaan", self.links.book_rect("Kawikaan"), None)]

@@ -93,6 +93,12 @@ class XProbe:
                                               ctypes.c_int, ctypes.c_ulong]
         xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                               ctypes.c_ulong]
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                           ctypes.c_ulong]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         xfixes.XFixesQueryVersion.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
                                               ctypes.POINTER(ctypes.c_int)]
         xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_XFixesCursorImage)
@@ -120,6 +126,15 @@ class XProbe:
 
     def button(self, number, pressed):
         self._xtst.XTestFakeButtonEvent(self._dpy, number, 1 if pressed else 0, 0)
+        self._x11.XSync(self._dpy, 0)
+
+    def key(self, name):
+        """Presses and releases the key of an X keysym name ("space", "Return")."""
+        code = self._x11.XKeysymToKeycode(self._dpy, self._x11.XStringToKeysym(name.encode()))
+        if not code:
+            raise ValueError(f"no key for {name}")
+        for pressed in (1, 0):
+            self._xtst.XTestFakeKeyEvent(self._dpy, code, pressed, 0)
         self._x11.XSync(self._dpy, 0)
 
     # Output --------------------------------------------------------------------------------
