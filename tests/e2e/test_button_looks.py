@@ -60,6 +60,10 @@ class ButtonLooks(unittest.TestCase):
         self.addCleanup(self.probe.close)
         self.probe.move(*AWAY)
 
+    def assert_back_at_rest(self, grab, rest):
+        image, elapsed = poll(grab, lambda image: image == rest, LEAVE_DEADLINE)
+        self.assertEqual(image, rest, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
+
     def screen_rect(self, rect):
         x, y, w, h = rect
         return self.bar.at(x, y) + (w, h)
@@ -81,14 +85,21 @@ class ButtonLooks(unittest.TestCase):
         self.assertNotEqual(hovered, rest, "the second move did not show the hover look")
         return rest, hovered
 
+    def chapter_click_opens(self, chapter):
+        """Clicks a chapter and checks that its request is the only one made."""
+        self.bar.click(*centre(chapter_rect(chapter)))
+        self.opener.wait_for(1)
+        time.sleep(SETTLE)
+        self.assertEqual([args for _, args in self.opener.requests()],
+                         [(self.links.link("Awit", chapter),)])
+
     def test_hover_shows_on_the_second_move_and_leaving_restores_at_once(self):
         rect = chapter_rect(3)
         grab = self.grabber(rect)
         for _ in range(2):  # the second round finds the timer stopped again
             rest, _ = self.hover(rect)
             self.probe.move(*AWAY)
-            image, elapsed = poll(grab, lambda image: image == rest, LEAVE_DEADLINE)
-            self.assertEqual(image, rest, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
+            self.assert_back_at_rest(grab, rest)
 
     def test_leaving_for_the_next_button_hands_the_hover_over(self):
         here, there = chapter_rect(3), chapter_rect(4)
@@ -96,8 +107,7 @@ class ButtonLooks(unittest.TestCase):
         rest_there = grab_there()
         rest_here, _ = self.hover(here)
         self.probe.move(*self.bar.at(*centre(there)))
-        image, elapsed = poll(grab_here, lambda image: image == rest_here, LEAVE_DEADLINE)
-        self.assertEqual(image, rest_here, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
+        self.assert_back_at_rest(grab_here, rest_here)
         time.sleep(SETTLE)
         self.assertEqual(grab_there(), rest_there, "the first move over the next button drew")
 
@@ -107,9 +117,8 @@ class ButtonLooks(unittest.TestCase):
         rest, _ = self.hover(rect)
         self.probe.button(1, True)
         self.probe.move(*AWAY)
-        image, elapsed = poll(grab, lambda image: image == rest, LEAVE_DEADLINE)
+        self.assert_back_at_rest(grab, rest)
         self.probe.button(1, False)
-        self.assertEqual(image, rest, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
         time.sleep(SETTLE)
         self.assertEqual(grab(), rest, "the release away from the button changed its look")
         self.chapter_click_opens(4)
@@ -127,14 +136,6 @@ class ButtonLooks(unittest.TestCase):
         time.sleep(SETTLE)
         self.assertEqual(grab(), before, "a key changed the look")
         self.assertEqual(len(self.opener.requests()), 1)
-
-    def chapter_click_opens(self, chapter):
-        """Clicks a chapter and checks that its request is the only one made."""
-        self.bar.click(*centre(chapter_rect(chapter)))
-        self.opener.wait_for(1)
-        time.sleep(SETTLE)
-        self.assertEqual([args for _, args in self.opener.requests()],
-                         [(self.links.link("Awit", chapter),)])
 
     def test_pressing_moves_the_caption_one_pixel_right_and_down(self):
         cases = [("Chap03", chapter_rect(3), self.links.link("Awit", 3)),

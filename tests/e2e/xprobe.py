@@ -64,12 +64,6 @@ class Image:
     def __eq__(self, other):
         return isinstance(other, Image) and self._rows == other._rows
 
-    def __hash__(self):
-        return hash(tuple(map(tuple, self._rows)))
-
-    def colours(self):
-        return {c for row in self._rows for c in row}
-
 
 class XProbe:
     def __init__(self, display):
