@@ -12,8 +12,9 @@ packages=(
   clang libclang-rt-14-dev
   # run: the classic bitmap-metric fonts the captions are drawn in
   fonts-wine fonts-dejavu-core
-  # end-to-end tests: a virtual display, a window manager, input and screenshots
-  xvfb openbox xdotool x11-utils x11-apps imagemagick xterm
+  # end-to-end tests: a virtual display, a window manager, input and screenshots; XTest for
+  # input and grabs without a process each
+  xvfb openbox xdotool x11-utils x11-apps imagemagick xterm libxtst6
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata
   desktop-file-utils appstream file
 )

@@ -61,6 +61,10 @@ class UnderOpenbox(unittest.TestCase):
 
     def test_closing_the_window_ends_the_program(self):
         self.session.run(["xdotool", "windowactivate", "--sync", str(self.bar.window)])
+        # The window manager closes the window that has the keyboard focus, which can follow
+        # the activation a little later.
+        wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).strip()
+                   == str(self.bar.window), timeout=5)
         self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")
         self.assertEqual(self.bar.proc.returncode, 0)

@@ -4,6 +4,7 @@ through xdotool, window facts through xwininfo and xprop, pixels from a root scr
 import os
 import re
 import shutil
+import stat
 import signal
 import subprocess
 import tempfile
@@ -145,10 +146,52 @@ class XSession:
                        timeout=30)
 
 
+class OpenerStub:
+    """An `xdg-open` that only writes down how it was called: put `env` into the program's
+    environment and read `requests()`. Each request is (working directory, arguments) as bytes."""
+
+    # One record per call, NUL-terminated fields: the argument count, the physical working
+    # directory, then every argument exactly as received.
+    SCRIPT = """#!/bin/sh
+printf '%s\\0' "$#" "$(pwd -P)" "$@" >> '{log}'
+"""
+
+    def __init__(self, session):
+        folder = os.path.join(session.tmp, "opener-bin")
+        os.mkdir(folder)
+        self.log = os.path.join(session.tmp, "opener.log")
+        script = os.path.join(folder, "xdg-open")
+        with open(script, "w", encoding="utf-8") as out:
+            out.write(self.SCRIPT.format(log=self.log))
+        os.chmod(script, stat.S_IRWXU)
+        self.env = {"PATH": folder + os.pathsep + session.env.get("PATH", os.defpath)}
+
+    def requests(self):
+        try:
+            with open(self.log, "rb") as log:
+                fields = log.read().split(b"\0")[:-1]
+        except FileNotFoundError:
+            return []
+        result = []
+        while fields:
+            count = int(fields[0])
+            result.append((fields[1], tuple(fields[2:2 + count])))
+            fields = fields[2 + count:]
+        return result
+
+    def wait_for(self, count, timeout=5.0):
+        """The requests once there are at least `count` of them (or all there are at the end)."""
+        return wait_until(lambda: (lambda r: r if len(r) >= count else None)(self.requests()),
+                          timeout) or self.requests()
+
+
 class Toolbar:
     """The real program running in a session."""
 
     TITLE = "Lirawen"
+    # The guidance button opens a window that plays a video from a built-in address: no test
+    # may click it.
+    TANONG = (4, 2, 94, 54)
 
     def __init__(self, session, extra_env=None, cwd=None):
         self.session = session
@@ -163,6 +206,13 @@ class Toolbar:
     def at(self, x, y):
         """Screen position of a point of the client area."""
         return self.origin[0] + x, self.origin[1] + y
+
+    def click(self, x, y, button=1):
+        """Clicks a point of the client area."""
+        tx, ty, tw, th = self.TANONG
+        if tx <= x < tx + tw and ty <= y < ty + th:
+            raise AssertionError("a test must never click Tanong")
+        self.session.click(*self.at(x, y), button=button)
 
     def exited(self, timeout=10.0):
         return wait_until(lambda: self.proc.poll() is not None, timeout)

@@ -1,0 +1,179 @@
+"""A direct Xlib connection for what the command-line tools do too slowly or not at all: small
+screen grabs in well under a millisecond, pointer input through XTest without starting a process,
+and the current cursor image through XFixes."""
+
+import ctypes
+import ctypes.util
+import hashlib
+from dataclasses import dataclass
+
+_ZPixmap = 2
+_AllPlanes = 0xFFFFFFFF
+_LSBFirst = 0
+
+
+class _XImage(ctypes.Structure):
+    # The leading fields of Xlib's XImage; the function table that follows is not used.
+    _fields_ = [
+        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+        ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+        ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+    ]
+
+
+class _XFixesCursorImage(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_short), ("y", ctypes.c_short),
+        ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+        ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+        ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+    ]
+
+
+def _library(name):
+    path = ctypes.util.find_library(name)
+    if path is None:
+        raise RuntimeError(f"lib{name} is missing")
+    return ctypes.CDLL(path)
+
+
+@dataclass(frozen=True)
+class CursorImage:
+    width: int
+    height: int
+    hot_spot: tuple
+    checksum: str  # SHA-1 of the ARGB pixels, row by row
+
+
+class Image:
+    """A grabbed rectangle: RGB triples by (x, y) relative to its top-left corner."""
+
+    def __init__(self, width, height, rows):
+        self.width = width
+        self.height = height
+        self._rows = rows
+
+    def __getitem__(self, xy):
+        x, y = xy
+        return self._rows[y][x]
+
+    def __eq__(self, other):
+        return isinstance(other, Image) and self._rows == other._rows
+
+
+class XProbe:
+    def __init__(self, display):
+        self._x11 = _library("X11")
+        self._xtst = _library("Xtst")
+        self._xfixes = _library("Xfixes")
+        x11, xtst, xfixes = self._x11, self._xtst, self._xfixes
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                              ctypes.c_int, ctypes.c_ulong]
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                              ctypes.c_ulong]
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                           ctypes.c_ulong]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xfixes.XFixesQueryVersion.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                              ctypes.POINTER(ctypes.c_int)]
+        xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_XFixesCursorImage)
+        xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+
+        self._dpy = x11.XOpenDisplay(display.encode())
+        if not self._dpy:
+            raise RuntimeError(f"cannot open display {display}")
+        self._root = x11.XDefaultRootWindow(self._dpy)
+        major, minor = ctypes.c_int(6), ctypes.c_int(0)
+        if not xfixes.XFixesQueryVersion(self._dpy, ctypes.byref(major), ctypes.byref(minor)):
+            raise RuntimeError("the display has no XFixes")
+
+    def close(self):
+        if self._dpy:
+            self._x11.XCloseDisplay(self._dpy)
+            self._dpy = None
+
+    # Input ---------------------------------------------------------------------------------
+
+    def move(self, x, y):
+        """Puts the pointer at a screen position, at once and without passing anything between."""
+        self._xtst.XTestFakeMotionEvent(self._dpy, -1, x, y, 0)
+        self._x11.XSync(self._dpy, 0)
+
+    def button(self, number, pressed):
+        self._xtst.XTestFakeButtonEvent(self._dpy, number, 1 if pressed else 0, 0)
+        self._x11.XSync(self._dpy, 0)
+
+    def key(self, name):
+        """Presses and releases the key of an X keysym name ("space", "Return")."""
+        code = self._x11.XKeysymToKeycode(self._dpy, self._x11.XStringToKeysym(name.encode()))
+        if not code:
+            raise ValueError(f"no key for {name}")
+        for pressed in (1, 0):
+            self._xtst.XTestFakeKeyEvent(self._dpy, code, pressed, 0)
+        self._x11.XSync(self._dpy, 0)
+
+    # Output --------------------------------------------------------------------------------
+
+    def grab(self, x, y, width, height):
+        """The screen's pixels in a rectangle."""
+        image = self._x11.XGetImage(self._dpy, self._root, x, y, width, height, _AllPlanes,
+                                    _ZPixmap)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32 or im.byte_order != _LSBFirst or im.red_mask != 0xFF0000:
+                raise RuntimeError("unexpected screen format: run Xvfb with depth 24")
+            raw = ctypes.string_at(im.data, im.bytes_per_line * height)
+            rows = []
+            for row in range(height):
+                line = raw[row * im.bytes_per_line:row * im.bytes_per_line + 4 * width]
+                rows.append([(line[i + 2], line[i + 1], line[i]) for i in range(0, 4 * width, 4)])
+            return Image(width, height, rows)
+        finally:
+            self._x11.XDestroyImage(image)
+
+    def cursor(self):
+        """The image the pointer shows now."""
+        image = self._xfixes.XFixesGetCursorImage(self._dpy)
+        if not image:
+            raise RuntimeError("XFixesGetCursorImage failed")
+        try:
+            c = image.contents
+            count = c.width * c.height
+            argb = b"".join((c.pixels[i] & 0xFFFFFFFF).to_bytes(4, "little")
+                            for i in range(count))
+            return CursorImage(c.width, c.height, (c.xhot, c.yhot),
+                               hashlib.sha1(argb).hexdigest())
+        finally:
+            self._x11.XFree(image)
+
+
+if __name__ == "__main__":
+    # Prints the cursor the pointer shows now on $DISPLAY: size, hot spot and checksum.
+    import os
+
+    probe = XProbe(os.environ["DISPLAY"])
+    shown = probe.cursor()
+    print(f"{shown.width}x{shown.height} hot {shown.hot_spot[0]},{shown.hot_spot[1]} "
+          f"sha1 {shown.checksum}")
+    probe.close()
