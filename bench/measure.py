@@ -117,9 +117,11 @@ def row(label, values, unit):
 
 
 def ratio(label, ours, theirs, goal):
-    r = statistics.median(ours) / statistics.median(theirs)
-    verdict = "met" if r <= goal else "MISSED"
-    return f"  {label:<34}{r:>10.2f}   goal <= {goal:.2f}: {verdict}"
+    """Of the minima (the runs least disturbed by other work) and of the medians."""
+    lo = min(ours) / min(theirs)
+    med = statistics.median(ours) / statistics.median(theirs)
+    verdict = "met" if med <= goal else "MISSED"
+    return f"  {label:<34}{lo:>10.2f}{med:>10.2f}{'':>10}  goal <= {goal:.2f}: {verdict}"
 
 
 def main():
@@ -166,6 +168,8 @@ def main():
         print(row(f"{name} CPU to the frame", [r[2] for r in runs], "ms"))
     print(ratio("lirawen / bare_window", [r[0] for r in starts["lirawen"]],
                 [r[0] for r in starts["bare_window"]], GOALS["start"]))
+    print(ratio("lirawen / bare_window, CPU", [r[2] for r in starts["lirawen"]],
+                [r[2] for r in starts["bare_window"]], GOALS["start"]))
     print(f"\nPeak resident memory at the first frame\n{head}")
     for name, runs in starts.items():
         print(row(name, [r[1] / 1024 for r in runs], "MiB"))
