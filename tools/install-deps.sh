@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # benchmarks: the watcher that times a first frame uses the X DAMAGE extension
+  libxdamage-dev
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
   # run: the classic bitmap-metric fonts the captions are drawn in

@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Whole-process figures of the toolbar beside bare Qt yardsticks, measured in one run on a
+virtual display of its own (Xvfb, no window manager):
+
+- start to first complete frame and peak resident memory: lirawen against bare_window, timed
+  from outside by paint_watch (X DAMAGE), runs alternating;
+- CPU (user + system, from /proc/<pid>/stat) over 10 s while the pointer rests on a chapter
+  button: lirawen against bare_poll over the same 10 s, both running;
+- CPU of lirawen over 10 s with the pointer away from every button;
+- the Google Benchmark programs.
+
+Usage: measure.py BUILD_DIR [--runs N] [--rounds N] [--seconds S]
+"""
+
+import argparse
+import json
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xsession import XSession  # noqa: E402
+
+# A point of the client area inside chapter button 2 (Chap02), and one off the window.
+ON_CHAPTER_BUTTON = (59, 69)
+AWAY = (1200, 700)
+CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
+GOALS = {"start": 1.10, "memory": 1.10, "hover": 1.05}
+
+
+def cpu_ms(pid):
+    """User + system time of the whole process (all its threads) so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * CLOCK_TICK_MS
+
+
+def spread(values):
+    return min(values), statistics.median(values), max(values)
+
+
+def first_paint(session, build, argv):
+    out = subprocess.run([os.path.join(build, "bench", "paint_watch"), *argv], env=session.env,
+                         capture_output=True, text=True, timeout=60, check=True).stdout
+    fields = dict(item.split("=") for item in out.split())
+    return float(fields["paint_ms"]), int(fields["peak_rss_kb"]), float(fields["cpu_ms"])
+
+
+def self_timed_bare_window(session, build):
+    """bare_window quitting after its first paint, under /usr/bin/time -v: a cross-check of the
+    watcher's figures that needs no X extension."""
+    start = time.monotonic()
+    err = subprocess.run(["/usr/bin/time", "-v", os.path.join(build, "bench", "bare_window"),
+                          "--quit-after-first-paint"], env=session.env, capture_output=True,
+                         text=True, timeout=60, check=True).stderr
+    wall = (time.monotonic() - start) * 1000
+    rss = next(int(line.split(":")[1]) for line in err.splitlines()
+               if "Maximum resident set size" in line)
+    return wall, rss
+
+
+def hover_round(session, lirawen, bare_poll, seconds):
+    """One round: both programs run at once, so that the load of a shared machine weighs on
+    both alike. bare_poll maps first and lies under the toolbar; the pointer rests on a chapter
+    button of the toolbar for `seconds`, then away from every window for as long again.
+    Returns the CPU of lirawen and of bare_poll over the first span, and of lirawen over the
+    second."""
+    procs = []
+    try:
+        for argv, title in (([bare_poll], "bare_poll"), ([lirawen], "Lirawen")):
+            procs.append(session.start(argv))
+            if session.find_window(title) is None:
+                raise RuntimeError(f"{argv[0]}: no window")
+        toolbar, poll = procs[1].pid, procs[0].pid
+        x0, y0 = session.geometry(session.find_window("Lirawen"))[:2]
+        x, y = x0 + ON_CHAPTER_BUTTON[0], y0 + ON_CHAPTER_BUTTON[1]
+        # Two moves: the first starts the button's hover tracking, the second shows its look.
+        session.move(x, y)
+        session.move(x + 1, y)
+        time.sleep(1)
+        before = cpu_ms(toolbar), cpu_ms(poll)
+        time.sleep(seconds)
+        hover = cpu_ms(toolbar) - before[0], cpu_ms(poll) - before[1]
+        session.move(*AWAY)
+        time.sleep(1)
+        before = cpu_ms(toolbar)
+        time.sleep(seconds)
+        return hover[0], hover[1], cpu_ms(toolbar) - before
+    finally:
+        for proc in procs:
+            os.killpg(proc.pid, signal.SIGTERM)
+            proc.wait(timeout=10)
+
+
+def google_benchmarks(build, names, repetitions):
+    rows = []
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    for name in names:
+        out = subprocess.run([os.path.join(build, "bench", name),
+                              f"--benchmark_repetitions={repetitions}",
+                              "--benchmark_report_aggregates_only=true",
+                              "--benchmark_format=json"], env=env, capture_output=True,
+                             text=True, timeout=600, check=True).stdout
+        for b in json.loads(out)["benchmarks"]:
+            wanted = "median" if repetitions > 1 else None
+            if b.get("aggregate_name") == wanted:
+                rows.append((b["run_name"], b["real_time"], b["cpu_time"], b["time_unit"]))
+    return rows
+
+
+def row(label, values, unit):
+    lo, med, hi = spread(values)
+    return f"  {label:<34}{lo:>10.1f}{med:>10.1f}{hi:>10.1f}  {unit}"
+
+
+def ratio(label, ours, theirs, goal):
+    """Of the minima (the runs least disturbed by other work) and of the medians."""
+    lo = min(ours) / min(theirs)
+    med = statistics.median(ours) / statistics.median(theirs)
+    verdict = "met" if med <= goal else "MISSED"
+    return f"  {label:<34}{lo:>10.2f}{med:>10.2f}{'':>10}  goal <= {goal:.2f}: {verdict}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", help="a Release build folder with the measured programs")
+    parser.add_argument("--runs", type=int, default=15, help="start-ups of each program")
+    parser.add_argument("--rounds", type=int, default=3, help="CPU rounds of each program")
+    parser.add_argument("--seconds", type=float, default=10.0, help="length of one CPU window")
+    parser.add_argument("--repetitions", type=int, default=5, help="of each Google Benchmark")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    lirawen = os.path.join(build, "src", "shell", "lirawen")
+    bare_window = os.path.join(build, "bench", "bare_window")
+    bare_poll = os.path.join(build, "bench", "bare_poll")
+
+    print(f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.2f} at the start")
+    session = XSession(window_manager=False)
+    try:
+        for argv in ([lirawen], [bare_window]):  # warm the page cache and the font cache
+            first_paint(session, build, argv)
+        starts = {"lirawen": [], "bare_window": []}
+        for _ in range(args.runs):
+            starts["lirawen"].append(first_paint(session, build, [lirawen]))
+            starts["bare_window"].append(first_paint(session, build, [bare_window]))
+        self_timed = [self_timed_bare_window(session, build) for _ in range(args.runs)]
+
+        hover = {"lirawen": [], "bare_poll": []}
+        idle = []
+        for _ in range(args.rounds):
+            toolbar, poll, away = hover_round(session, lirawen, bare_poll, args.seconds)
+            hover["lirawen"].append(toolbar)
+            hover["bare_poll"].append(poll)
+            idle.append(away)
+    finally:
+        session.close()
+    benchmarks = google_benchmarks(build, ["bench_redraw", "bench_hover_tick",
+                                           "bench_form1_build"], args.repetitions)
+
+    head = f"  {'':<34}{'min':>10}{'median':>10}{'max':>10}"
+    print(f"\nStart to first complete frame, {args.runs} runs each, alternating\n{head}")
+    for name, runs in starts.items():
+        print(row(f"{name} (ms)", [r[0] for r in runs], "ms"))
+    for name, runs in starts.items():
+        print(row(f"{name} CPU to the frame", [r[2] for r in runs], "ms"))
+    print(ratio("lirawen / bare_window", [r[0] for r in starts["lirawen"]],
+                [r[0] for r in starts["bare_window"]], GOALS["start"]))
+    print(ratio("lirawen / bare_window, CPU", [r[2] for r in starts["lirawen"]],
+                [r[2] for r in starts["bare_window"]], GOALS["start"]))
+    print(f"\nPeak resident memory at the first frame\n{head}")
+    for name, runs in starts.items():
+        print(row(name, [r[1] / 1024 for r in runs], "MiB"))
+    print(ratio("lirawen / bare_window", [r[1] for r in starts["lirawen"]],
+                [r[1] for r in starts["bare_window"]], GOALS["memory"]))
+    print("  cross-check, bare_window --quit-after-first-paint:")
+    print(row("  start to exit (wall)", [s[0] for s in self_timed], "ms"))
+    print(row("  max RSS (/usr/bin/time -v)", [s[1] / 1024 for s in self_timed], "MiB"))
+
+    seconds = f"{args.seconds:g} s"
+    print(f"\nCPU (user + system) over {seconds}, {args.rounds} rounds, both at once\n{head}")
+    print(row("lirawen, pointer on a chapter", hover["lirawen"], f"ms per {seconds}"))
+    print(row("bare_poll, 1 ms cursor poll", hover["bare_poll"], f"ms per {seconds}"))
+    print(ratio("lirawen / bare_poll", hover["lirawen"], hover["bare_poll"], GOALS["hover"]))
+    print(row("lirawen, pointer away (idle)", idle, f"ms per {seconds}"))
+
+    print(f"\nGoogle Benchmark, median of {args.repetitions} repetitions")
+    print(f"  {'':<44}{'time':>12}{'CPU':>12}")
+    for name, real, cpu, unit in benchmarks:
+        print(f"  {name:<44}{real:>12.1f}{cpu:>12.1f}  {unit}")
+    print(f"\nload average {os.getloadavg()[0]:.2f} at the end")
+
+
+if __name__ == "__main__":
+    main()

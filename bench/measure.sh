@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the measured programs in a Release build folder of their own and measures the toolbar
+# beside its bare Qt yardsticks (see measure.py). Arguments after the folder go to measure.py.
+#
+#   bench/measure.sh [BUILD_DIR] [--runs N] [--rounds N] [--seconds S] [--repetitions N]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-release}
+shift || true
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+ninja -C "$build" -j2 lirawen bare_window bare_poll paint_watch \
+    bench_redraw bench_hover_tick bench_form_build >/dev/null
+exec python3 "$root/bench/measure.py" "$build" "$@"
