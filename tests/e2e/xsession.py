@@ -57,9 +57,10 @@ class XSession:
     def start(self, argv, env=None, **kwargs):
         """Starts a program on this display; its standard error goes to `proc.log`."""
         log = os.path.join(self.tmp, f"{os.path.basename(argv[0])}-{len(self._procs)}.log")
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
         with open(log, "wb") as err:
-            proc = subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL,
-                                    stderr=err, start_new_session=True, **kwargs)
+            proc = subprocess.Popen(argv, env=env or self.env, stderr=err,
+                                    start_new_session=True, **kwargs)
         proc.log = log
         self._procs.append(proc)
         return proc
