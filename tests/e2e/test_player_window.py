@@ -89,6 +89,15 @@ class Playback(unittest.TestCase):
             self.assertGreater(len(XSession.colours(shot, (x, row, w, 1))), 3, f"row {row}")
         self.assertTrue(any(t.startswith("mpv/") for t in self.probe.threads()))
 
+        # Nothing the user does reaches the player: no menu, no pause, no quit.
+        self.session.click(x + 200, y + 150, button=3)
+        self.session.click(x + 200, y + 150)
+        self.session.key("space", "q", "Escape")
+        self.session.move(0, 0)
+        time.sleep(0.3)
+        self.assertEqual(self.session.viewable_top_levels(), [window])
+        self.assertTrue(playing(self.session, CLIENT), "input stopped the video")
+
         self.assertEqual(self.probe.ask("close"), "closed")
         self.assertEqual(self.probe.threads(), before)
         self.assertEqual(self.session.viewable_top_levels(), [])
