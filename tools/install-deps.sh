@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
+  # the guidance window's media player, and the OpenGL drivers it draws with
+  libmpv-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # benchmarks: the watcher that times a first frame uses the X DAMAGE extension
   libxdamage-dev
@@ -17,6 +19,8 @@ packages=(
   # end-to-end tests: a virtual display, a window manager, input and screenshots; XTest for
   # input and grabs without a process each
   xvfb openbox xdotool x11-utils x11-apps imagemagick xterm libxtst6
+  # guidance window tests: a test video is encoded, served on a private network namespace
+  ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata
   desktop-file-utils appstream file
 )

@@ -6,6 +6,7 @@
 
 #include "colour.h"
 #include "font.h"
+#include "media_settings.h"
 #include "picture.h"
 #include "property_store.h"
 
@@ -16,7 +17,7 @@ enum class BorderStyle { None, FlatSingle, Sunken3D };
 // One child of a window, as the stored layout places it. Geometry is in twips, relative to the
 // inner top-left corner of the parent (inside its border).
 struct Placement {
-    enum class Kind { PictureBox, Control };
+    enum class Kind { PictureBox, Control, Media };
 
     Kind kind = Kind::Control;
     QString name;
@@ -35,6 +36,9 @@ struct Placement {
     // A custom control: its class and its stored values.
     QString controlClass;
     std::shared_ptr<const PropertyBag> store;
+
+    // A media player: its stored settings and extent, handed to the media component.
+    MediaStore media;
 };
 
 // A top-level window as the stored layout describes it.

@@ -64,6 +64,8 @@ void Form1::click(const QString& control) {
         SelectBook(*book, *this);
     } else if (const int chapter = chapterNumber(control)) {
         OpenChapter(chapter, *this, opener_, programFolder());
+    } else if (control == QLatin1String("Tanong")) {
+        player_.show();
     }
 }
 

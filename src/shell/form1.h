@@ -7,6 +7,7 @@
 #include "host/form_events.h"
 #include "host/link_opener.h"
 #include "navigation/main_window_view.h"
+#include "shell/player.h"
 
 namespace lirawen {
 
@@ -41,6 +42,7 @@ private:
     LinkOpener& opener_;
     std::array<QString, 150> ChapterLink;
     std::unique_ptr<FormWindow> window_;
+    Player player_;
 };
 
 }  // namespace lirawen

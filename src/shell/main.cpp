@@ -11,6 +11,9 @@ int main(int argc, char* argv[]) {
     lirawen::selectWindowingPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lirawen"));
+    // The media player reads numbers the C way; the application object has just set the
+    // user's locale.
+    std::setlocale(LC_NUMERIC, "C");
 
     const lirawen::ControlFactories factories{
         {QStringLiteral("ButtonEx"),

@@ -58,9 +58,10 @@ class XSession:
     def start(self, argv, env=None, **kwargs):
         """Starts a program on this display; its standard error goes to `proc.log`."""
         log = os.path.join(self.tmp, f"{os.path.basename(argv[0])}-{len(self._procs)}.log")
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
         with open(log, "wb") as err:
-            proc = subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL,
-                                    stderr=err, start_new_session=True, **kwargs)
+            proc = subprocess.Popen(argv, env=env or self.env, stderr=err,
+                                    start_new_session=True, **kwargs)
         proc.log = log
         self._procs.append(proc)
         return proc
@@ -98,6 +99,14 @@ class XSession:
             return ids[0] if ids else None
         return wait_until(search, timeout)
 
+    def viewable_top_levels(self):
+        """The mapped children of the root window: without a window manager, every window a
+        program shows, tooltips and menus included."""
+        tree = self.run(["xwininfo", "-root", "-children"])
+        ids = re.findall(r"^\s+(0x[0-9a-f]+) ", tree, re.M)
+        return [int(w, 16) for w in ids
+                if "Map State: IsViewable" in self.run(["xwininfo", "-id", w])]
+
     def geometry(self, window):
         """Client area (x, y, width, height) on the screen."""
         out = self.run(["xwininfo", "-id", str(window)])
@@ -133,6 +142,13 @@ class XSession:
                              check=True, timeout=30).stdout
         return subprocess.run(["/usr/bin/convert", "xwd:-", "-depth", "8", "rgb:-"],
                               input=xwd, capture_output=True, check=True, timeout=30).stdout
+
+    @staticmethod
+    def colours(shot, rect, step=5):
+        """The distinct colours on a grid over a rectangle (x, y, width, height) of a shot."""
+        x, y, w, h = rect
+        return {XSession.pixel(shot, x + dx, y + dy)
+                for dy in range(0, h, step) for dx in range(0, w, step)}
 
     @staticmethod
     def pixel(shot, x, y):

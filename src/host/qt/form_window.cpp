@@ -7,6 +7,7 @@
 
 #include "host/qt/control_accessibility.h"
 #include "host/qt/control_host.h"
+#include "host/qt/media_host.h"
 #include "host/qt/picture_box.h"
 #include "host/qt/window_state.h"
 #include "host/units.h"
@@ -49,6 +50,10 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
         QWidget* container = containerFor(placement);
         if (placement.kind == Placement::Kind::PictureBox) {
             pictureBoxes_[placement.name] = new PictureBox(placement, container);
+            continue;
+        }
+        if (placement.kind == Placement::Kind::Media) {
+            new MediaHost(placement, container);
             continue;
         }
         const auto factory = factories.find(placement.controlClass);

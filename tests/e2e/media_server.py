@@ -1,0 +1,97 @@
+"""A test video and the HTTP servers the guidance window plays it from, well-behaved or not.
+Servers listen on the address they are given; tests give only loopback addresses, or the
+built-in address inside a network namespace of their own."""
+
+import os
+import socket
+import struct
+import subprocess
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+VIDEO_PATH = "/quilbo/q/q78/q78-64.wmv"
+
+
+def make_test_video(folder, seconds=5):
+    """A WMV2 video with WMA2 sound in ASF: a moving colour pattern, wider than the window, so
+    that a letterboxed picture would leave black bands above and below."""
+    path = os.path.join(folder, "test.wmv")
+    subprocess.run(
+        ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y",
+         "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25",
+         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
+         "-t", str(seconds), "-c:v", "wmv2", "-b:v", "400k", "-c:a", "wmav2", "-b:a", "64k",
+         "-f", "asf", path],
+        check=True, timeout=60)
+    return path
+
+
+def unused_port(host="127.0.0.1"):
+    """A port on which nothing listens (it was free a moment ago)."""
+    with socket.socket() as s:
+        s.bind((host, 0))
+        return s.getsockname()[1]
+
+
+class _QuietServer(ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        pass  # a reset connection is what some tests ask for
+
+
+class MediaServer:
+    """Serves one body at VIDEO_PATH. Behaviours: "video" (the whole file), "garbage" (random
+    bytes), "reset" (headers and the start of the file, then a connection reset), "silent"
+    (accepts, reads the request and never answers)."""
+
+    def __init__(self, host, port, behaviour, video=None):
+        self.requests = 0
+        self._silent = []
+        body = b""
+        if behaviour in ("video", "reset"):
+            with open(video, "rb") as f:
+                body = f.read()
+        elif behaviour == "garbage":
+            body = os.urandom(200_000)
+        server = self
+
+        class Handler(BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def do_GET(self):
+                server.requests += 1
+                if self.path != VIDEO_PATH:
+                    self.send_error(404)
+                    return
+                if behaviour == "silent":
+                    server._silent.append(self.connection)
+                    threading.Event().wait()  # never answers; the server thread is a daemon
+                self.send_response(200)
+                self.send_header("Content-Type", "video/x-ms-wmv")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                if behaviour == "reset":
+                    self.wfile.write(body[:len(body) // 3])
+                    self.wfile.flush()
+                    # A zero linger turns the close into a reset.
+                    self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER,
+                                               struct.pack("ii", 1, 0))
+                    self.connection.close()
+                    return
+                try:
+                    self.wfile.write(body)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass
+
+            def log_message(self, *args):
+                pass
+
+        self._httpd = _QuietServer((host, port), Handler)
+        self.port = self._httpd.server_address[1]
+        self.url = f"http://{host}:{self.port}{VIDEO_PATH}"
+        threading.Thread(target=self._httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self._httpd.shutdown()
+        self._httpd.server_close()
+        for connection in self._silent:
+            connection.close()

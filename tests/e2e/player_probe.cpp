@@ -1,0 +1,86 @@
+// The guidance window on its own, playing from an address given on the command line, for the
+// tests that must not reach the built-in address. Commands on standard input, one a line, each
+// answered with one line on standard output:
+//   open     shows the window (made if absent)   -> "opened"
+//   close    closes it                           -> "closed" once it is gone
+//   threads  the threads this process runs        -> "threads <count> <name>,<name>,..."
+// The probe ends at the end of its input.
+#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "host/qt/form_window.h"
+#include "host/qt/platform.h"
+#include "shell/player.h"
+
+namespace {
+
+QString threads() {
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task"))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        comm.open(QIODevice::ReadOnly);
+        names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return QStringLiteral("threads %1 %2").arg(tasks.size()).arg(names.join(QLatin1Char(',')));
+}
+
+void answer(const QString& line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fputs("usage: player_probe <media address>\n", stderr);
+        return 2;
+    }
+    lirawen::selectWindowingPlatform();
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    lirawen::Player player(QString::fromLocal8Bit(argv[1]));
+    std::string pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input.setEnabled(false);
+            QApplication::quit();
+            return;
+        }
+        pending.append(buffer, static_cast<std::size_t>(n));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string command = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (command == "open") {
+                player.show();
+                answer(QStringLiteral("opened"));
+            } else if (command == "close") {
+                lirawen::FormWindow* window = player.window();
+                if (!window) {
+                    answer(QStringLiteral("closed"));
+                    continue;
+                }
+                QObject::connect(window, &QObject::destroyed,
+                                 [] { answer(QStringLiteral("closed")); });
+                window->close();
+            } else if (command == "threads") {
+                answer(threads());
+            }
+        }
+    });
+    return QApplication::exec();
+}

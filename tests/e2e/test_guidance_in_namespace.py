@@ -1,0 +1,84 @@
+"""The real program's guidance button, playing from its built-in address. The test runs in a
+network namespace of its own in which that address is a loopback address served by the test,
+so nothing ever leaves the machine."""
+
+import os
+import re
+import shutil
+import tempfile
+import time
+import unittest
+
+from media_server import MediaServer, make_test_video
+from netns import enter_private_network
+from test_player_window import CLIENT, TITLE, TITLE_PATTERN, playing
+from xsession import XSession, Toolbar, wait_until
+
+HOST = os.environ["LIRAWEN_GUIDANCE_VIDEO_HOST"]
+TANONG = (51, 29)  # the middle of the guidance button, in the toolbar's client area
+
+
+def setUpModule():
+    global VIDEO, _folder
+    enter_private_network([HOST])
+    _folder = tempfile.mkdtemp(prefix="lirawen-video-")
+    VIDEO = make_test_video(_folder)
+
+
+def tearDownModule():
+    shutil.rmtree(_folder, ignore_errors=True)
+
+
+class GuidanceButton(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession(window_manager=True)
+        self.addCleanup(self.session.close)
+        self.server = MediaServer(HOST, 80, "video", VIDEO)
+        self.addCleanup(self.server.close)
+        self.bar = Toolbar(self.session)
+
+    def clients(self):
+        out = self.session.run(["xprop", "-root", "_NET_CLIENT_LIST"])
+        return re.findall(r"0x[0-9a-f]+", out)
+
+    def guidance_windows(self):
+        out = self.session.run(["xdotool", "search", "--onlyvisible", "--name", TITLE_PATTERN])
+        return out.split()
+
+    def close(self, window):
+        self.session.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self.session.key("alt+F4")
+
+    def test_one_centred_playing_window_that_outlives_the_toolbar(self):
+        clicked = time.monotonic()
+        self.session.click(*self.bar.at(*TANONG))
+        window = self.session.find_window(TITLE_PATTERN)
+        self.assertIsNotNone(window, "no guidance window")
+        self.assertTrue(wait_until(
+            lambda: len(XSession.colours(self.session.screenshot(), CLIENT)) >= 50, timeout=5))
+        print(f"\nclick to a picture, screenshot-polled: {time.monotonic() - clicked:.2f} s")
+        self.assertEqual(self.session.title(window), TITLE)
+        self.assertEqual(self.session.geometry(window), CLIENT)
+        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT), timeout=5))
+        self.assertEqual(len(self.clients()), 2)
+
+        self.session.click(*self.bar.at(*TANONG))
+        time.sleep(0.5)
+        self.assertEqual(len(self.guidance_windows()), 1)
+        self.assertEqual(len(self.clients()), 2)
+        self.assertEqual(self.server.requests, 1, "the second click restarted the video")
+
+        self.close(self.bar.window)
+        self.assertTrue(wait_until(lambda: len(self.clients()) == 1, timeout=5))
+        time.sleep(0.5)
+        self.assertIsNone(self.bar.proc.poll(), "closing the toolbar ended the program")
+        self.assertEqual(self.guidance_windows(), [str(window)])
+        self.assertTrue(playing(self.session, CLIENT))
+
+        self.close(window)
+        self.assertTrue(self.bar.exited(), "the program is still running")
+        self.assertEqual(self.bar.proc.returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
