@@ -33,17 +33,19 @@ def poll(grab, done, deadline):
             return image, elapsed
 
 
-def colour_classes_moved(before, after, dx, dy):
-    """The colours (other than the face's most common one) whose pixels inside the edges of
-    `after` are exactly those of `before`, moved by (dx, dy)."""
+def colour_classes_moved(before, after, dx, dy, least=4):
+    """The colours with at least `least` pixels inside the edges of `before` that all show in
+    `after` in the same colour, moved by (dx, dy). A skin may change under the caption between
+    two looks, so only the caption's own pixels count; a plain face (a colour covering most of
+    the area) moves onto itself and is left out."""
     xs = range(INNER_MARGIN, before.width - INNER_MARGIN - dx)
     ys = range(INNER_MARGIN, before.height - INNER_MARGIN - dy)
-    face = Counter(before[x, y] for x in xs for y in ys).most_common(1)[0][0]
+    counts = Counter(before[x, y] for x in xs for y in ys)
+    area = len(xs) * len(ys)
     moved = set()
-    for colour in {before[x, y] for x in xs for y in ys} - {face}:
+    for colour in (c for c, n in counts.items() if n * 2 <= area):
         was = {(x, y) for x in xs for y in ys if before[x, y] == colour}
-        now = {(x, y) for x in xs for y in ys if after[x + dx, y + dy] == colour}
-        if was == now:
+        if len(was) >= least and all(after[x + dx, y + dy] == colour for x, y in was):
             moved.add(colour)
     return moved
 
