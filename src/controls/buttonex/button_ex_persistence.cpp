@@ -101,98 +101,57 @@ void ButtonEx::initProperties() {
 }
 
 void ButtonEx::readProperties(const PropertyStore& store) {
-    auto read = [&](const char* key, const Value& fallback) {
+    // Each property in interface order: read with its stored default, convert, hand to its
+    // setter. A value that does not convert stops the reading there.
+    auto read = [&store](const char* key, const Value& fallback) {
         return std::pair{store.read(QLatin1String(key), fallback), QString::fromLatin1(key)};
     };
-    const PicturePtr none;
+    auto integer = [&](const char* key, std::int32_t fallback, void (ButtonEx::*set)(std::int32_t)) {
+        const auto [v, k] = read(key, fallback);
+        (this->*set)(toInt32(v, k));
+    };
+    auto color = [&](const char* key, std::int64_t fallback, void (ButtonEx::*set)(OleColor)) {
+        const auto [v, k] = read(key, colour(fallback));
+        (this->*set)(static_cast<OleColor>(toInt32(v, k)));
+    };
+    auto boolean = [&](const char* key, bool fallback, void (ButtonEx::*set)(bool)) {
+        const auto [v, k] = read(key, fallback);
+        (this->*set)(toBool(v, k));
+    };
+    auto text = [&](const char* key, const QString& fallback, void (ButtonEx::*set)(const QString&)) {
+        const auto [v, k] = read(key, fallback);
+        (this->*set)(toText(v, k));
+    };
+    auto picture = [&](const char* key, void (ButtonEx::*set)(PicturePtr)) {
+        const auto [v, k] = read(key, PicturePtr());
+        (this->*set)(toPicture(v, k));
+    };
+
+    integer("Appearance", 2, &ButtonEx::setAppearance);
+    color("BackColor", ButtonFace, &ButtonEx::setBackColor);
+    text("Caption", QStringLiteral("ButtonEx1"), &ButtonEx::setCaption);
+    integer("CaptionOffsetX", 0, &ButtonEx::setCaptionOffsetX);
+    integer("CaptionOffsetY", 0, &ButtonEx::setCaptionOffsetY);
+    boolean("Enabled", true, &ButtonEx::setEnabled);
+    color("ForeColor", ButtonText, &ButtonEx::setForeColor);
     {
-        auto [v, k] = read("Appearance", std::int32_t{2});
-        setAppearance(toInt32(v, k));
-    }
-    {
-        auto [v, k] = read("BackColor", colour(ButtonFace));
-        setBackColor(static_cast<OleColor>(toInt32(v, k)));
-    }
-    {
-        auto [v, k] = read("Caption", QStringLiteral("ButtonEx1"));
-        setCaption(toText(v, k));
-    }
-    {
-        auto [v, k] = read("CaptionOffsetX", std::int32_t{0});
-        setCaptionOffsetX(toInt32(v, k));
-    }
-    {
-        auto [v, k] = read("CaptionOffsetY", std::int32_t{0});
-        setCaptionOffsetY(toInt32(v, k));
-    }
-    {
-        auto [v, k] = read("Enabled", true);
-        setEnabled(toBool(v, k));
-    }
-    {
-        auto [v, k] = read("ForeColor", colour(ButtonText));
-        setForeColor(static_cast<OleColor>(toInt32(v, k)));
-    }
-    {
-        auto [v, k] = read("Font", site_.ambientFont());
+        const auto [v, k] = read("Font", site_.ambientFont());
         setFont(toFont(v, k));
     }
-    {
-        auto [v, k] = read("HighlightColor", colour(ButtonText));
-        setHighlightColor(static_cast<OleColor>(toInt32(v, k)));
-    }
-    {
-        auto [v, k] = read("MouseIcon", none);
-        setMouseIcon(toPicture(v, k));
-    }
-    {
-        auto [v, k] = read("MousePointer", std::int32_t{0});
-        setMousePointer(toInt32(v, k));
-    }
-    {
-        auto [v, k] = read("RightToLeft", false);
-        setRightToLeft(toBool(v, k));
-    }
-    {
-        auto [v, k] = read("SkinDisabled", none);
-        setSkinDisabled(toPicture(v, k));
-    }
-    {
-        auto [v, k] = read("SkinDown", none);
-        setSkinDown(toPicture(v, k));
-    }
-    {
-        auto [v, k] = read("SkinFocus", none);
-        setSkinFocus(toPicture(v, k));
-    }
-    {
-        auto [v, k] = read("SkinOver", none);
-        setSkinOver(toPicture(v, k));
-    }
-    {
-        auto [v, k] = read("SkinUp", none);
-        setSkinUp(toPicture(v, k));
-    }
-    {
-        auto [v, k] = read("Style", std::int32_t{0});
-        setStyle(toInt32(v, k));
-    }
-    {
-        auto [v, k] = read("ToolTipText", QString());
-        setToolTipText(toText(v, k));
-    }
-    {
-        auto [v, k] = read("TransparentColor", colour(PureBlue));
-        setTransparentColor(static_cast<OleColor>(toInt32(v, k)));
-    }
-    {
-        auto [v, k] = read("Value", std::int32_t{1});
-        setValue(toInt32(v, k));
-    }
-    {
-        auto [v, k] = read("WhatsThisHelpID", std::int32_t{0});
-        setWhatsThisHelpID(toInt32(v, k));
-    }
+    color("HighlightColor", ButtonText, &ButtonEx::setHighlightColor);
+    picture("MouseIcon", &ButtonEx::setMouseIcon);
+    integer("MousePointer", 0, &ButtonEx::setMousePointer);
+    boolean("RightToLeft", false, &ButtonEx::setRightToLeft);
+    picture("SkinDisabled", &ButtonEx::setSkinDisabled);
+    picture("SkinDown", &ButtonEx::setSkinDown);
+    picture("SkinFocus", &ButtonEx::setSkinFocus);
+    picture("SkinOver", &ButtonEx::setSkinOver);
+    picture("SkinUp", &ButtonEx::setSkinUp);
+    integer("Style", 0, &ButtonEx::setStyle);
+    text("ToolTipText", QString(), &ButtonEx::setToolTipText);
+    color("TransparentColor", PureBlue, &ButtonEx::setTransparentColor);
+    integer("Value", 1, &ButtonEx::setValue);
+    integer("WhatsThisHelpID", 0, &ButtonEx::setWhatsThisHelpID);
 }
 
 void ButtonEx::writeProperties(PropertyStore& store) const {
