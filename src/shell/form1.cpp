@@ -6,6 +6,7 @@
 #include "host/qt/platform.h"
 #include "navigation/book_catalogue.h"
 #include "navigation/book_selection.h"
+#include "navigation/chapter_buttons.h"
 #include "navigation/chapter_opening.h"
 #include "shell/form1_layout.h"
 #include "shell/make_topmost.h"
@@ -22,14 +23,6 @@ int chapterNumber(const QString& control) {
     const int n = control.mid(4).toInt(&ok);
     return ok && n >= 1 && n <= 150 ? n : 0;
 }
-
-QString chapterName(int chapter) {
-    return QStringLiteral("Chap%1").arg(chapter, 2, 10, QLatin1Char('0'));
-}
-
-}  // namespace
-
-namespace {
 
 FormLayout readLayout() {
     auto layout = form1Layout();
@@ -76,7 +69,7 @@ void Form1::setChapterPanelLeft(int left) {
 void Form1::setTitle(const QString& title) { window_->setCaption(title); }
 
 void Form1::setChapterVisible(int chapter, bool visible) {
-    window_->controlHost(chapterName(chapter))->setVisible(visible);
+    window_->controlHost(chapterButton(chapter).name)->setVisible(visible);
 }
 
 void Form1::setChapterLink(int slot, const QString& link) { ChapterLink[slot - 1] = link; }
