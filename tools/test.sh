@@ -12,4 +12,10 @@ build=${LIRAWEN_BUILD_DIR:-build/debug}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${LIRAWEN_BUILD_TYPE:-Debug} \
     -DLIRAWEN_WERROR=${LIRAWEN_WERROR:-OFF} -DLIRAWEN_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build"
+if [ "$sanitize" = ON ]; then
+    # Every test, and every program a test starts, reports leaks but those of the system
+    # libraries listed in the suppressions.
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

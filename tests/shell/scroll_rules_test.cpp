@@ -8,6 +8,7 @@ namespace lirawen {
 namespace {
 
 struct PressCase {
+    const char* name;
     const char* panel;
     int start;
     std::vector<const char*> presses;
@@ -33,21 +34,22 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, ScrollRulesTest,
     ::testing::Values(
         // The book strip pages ten books at a time and stops at exactly -1600.
-        PressCase{"Picture2", 0, {"ScrollRight", "ScrollRight", "ScrollRight"}, {-800, -1600, -1600}},
-        PressCase{"Picture2", 0, {"ScrollLeft"}, {0}},
-        PressCase{"Picture2", -1600, {"ScrollLeft", "ScrollLeft", "ScrollLeft"}, {-800, 0, 0}},
+        PressCase{"BookStripStopsAtMinus1600", "Picture2", 0, {"ScrollRight", "ScrollRight", "ScrollRight"}, {-800, -1600, -1600}},
+        PressCase{"BookStripStaysAtZero", "Picture2", 0, {"ScrollLeft"}, {0}},
+        PressCase{"BookStripReturnsToZero", "Picture2", -1600, {"ScrollLeft", "ScrollLeft", "ScrollLeft"}, {-800, 0, 0}},
         // The chapter strip's limit test is less-or-equal: a fifth step is taken at -3568.
-        PressCase{"Picture5",
+        PressCase{"ChapterStripTakesAFifthStepAndStops", "Picture5",
                   0,
                   {"VerseScrollRight", "VerseScrollRight", "VerseScrollRight", "VerseScrollRight",
                    "VerseScrollRight", "VerseScrollRight"},
                   {-892, -1784, -2676, -3568, -4460, -4460}},
-        PressCase{"Picture5",
+        PressCase{"ChapterStripReturnsToZero", "Picture5",
                   -4460,
                   {"VerseScrollLeft", "VerseScrollLeft", "VerseScrollLeft", "VerseScrollLeft",
                    "VerseScrollLeft", "VerseScrollLeft"},
                   {-3568, -2676, -1784, -892, 0, 0}},
-        PressCase{"Picture5", 0, {"VerseScrollLeft"}, {0}}));
+        PressCase{"ChapterStripStaysAtZero", "Picture5", 0, {"VerseScrollLeft"}, {0}}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 TEST(ScrollRules, OnlyTheFourScrollButtonsHaveRules) {
     EXPECT_FALSE(scrollRuleFor(QStringLiteral("Tanong")).has_value());

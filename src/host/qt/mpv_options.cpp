@@ -12,7 +12,7 @@ namespace {
 // enableContextMenu, fullScreen, enableErrorDialogs and caption settings all ask for exactly
 // that. It reads nothing of the user's and loads no scripts, so no outside configuration can
 // change it.
-const std::array<std::pair<const char*, const char*>, 23> FixedOptions{{
+const std::array<std::pair<const char*, const char*>, 24> FixedOptions{{
     {"config", "no"},
     {"load-scripts", "no"},
     {"load-stats-overlay", "no"},
@@ -38,7 +38,9 @@ const std::array<std::pair<const char*, const char*>, 23> FixedOptions{{
     // After the end the last frame stays; a failed start leaves the player idle and empty.
     {"keep-open", "yes"},
     {"idle", "yes"},
-    // Without a sound device the video still plays.
+    // The desktop's sound servers and the kernel's devices; without any of them the video
+    // still plays, silent. (Other outputs mpv knows, such as SDL's, only repeat these.)
+    {"ao", "pipewire,pulse,alsa"},
     {"audio-fallback-to-null", "yes"},
     // A server that accepts and never answers is given up after this many seconds.
     {"network-timeout", "10"},
