@@ -10,9 +10,12 @@ namespace lirawen {
 using OleColor = std::uint32_t;
 
 constexpr OleColor SystemColorFlag = 0x80000000u;
-constexpr OleColor systemColor(int index) { return SystemColorFlag | static_cast<OleColor>(index); }
+constexpr OleColor systemColor(int index) {
+    return SystemColorFlag | static_cast<OleColor>(index);
+}
 constexpr OleColor rgb(int r, int g, int b) {
-    return static_cast<OleColor>(r) | static_cast<OleColor>(g) << 8 | static_cast<OleColor>(b) << 16;
+    return static_cast<OleColor>(r) | static_cast<OleColor>(g) << 8 |
+           static_cast<OleColor>(b) << 16;
 }
 
 // Indices of the system colours this program uses.

@@ -8,7 +8,7 @@ namespace lirawen {
 
 // What the host tells a custom control. Every call comes from the one user-interface thread.
 class Control {
-public:
+  public:
     virtual ~Control() = default;
 
     virtual void initialize() = 0;

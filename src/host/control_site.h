@@ -16,7 +16,7 @@ using EventArg = std::variant<std::int16_t, float>;
 
 // What a custom control asks of the host that placed it.
 class ControlSite {
-public:
+  public:
     virtual ~ControlSite() = default;
 
     virtual Surface& surface() = 0;

@@ -22,16 +22,18 @@ struct FontDesc {
 };
 
 class Font {
-public:
+  public:
     explicit Font(FontDesc desc) : desc_(std::move(desc)) {}
     const FontDesc& desc() const { return desc_; }
 
-private:
+  private:
     FontDesc desc_;
 };
 
 using FontPtr = std::shared_ptr<const Font>;
 
-inline FontPtr makeFont(FontDesc desc) { return std::make_shared<const Font>(std::move(desc)); }
+inline FontPtr makeFont(FontDesc desc) {
+    return std::make_shared<const Font>(std::move(desc));
+}
 
 }  // namespace lirawen

@@ -14,7 +14,7 @@ namespace lirawen {
 
 // The handlers of one window: its Load event, and the events its controls raise.
 class FormEvents {
-public:
+  public:
     virtual ~FormEvents() = default;
     // Runs once, after the window and its controls exist and before the window first shows.
     virtual void load() = 0;
@@ -28,7 +28,7 @@ using ControlFactories = std::map<QString, ControlFactory>;
 
 // A window that cannot be built from its stored layout, and the placement and key to blame.
 class FormBuildError : public std::runtime_error {
-public:
+  public:
     FormBuildError(const QString& form, const QString& placement, const QString& key,
                    const QString& reason)
         : std::runtime_error(QStringLiteral("Cannot build window %1: placement %2, key \"%3\": %4")

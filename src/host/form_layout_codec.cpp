@@ -15,7 +15,9 @@ constexpr std::uint32_t MaxPlacements = 100000;
 
 enum class PlacementKind : std::int32_t { PictureBox = 0, Control = 1 };
 
-QString s(const char* key) { return QString::fromLatin1(key); }
+QString s(const char* key) {
+    return QString::fromLatin1(key);
+}
 
 PropertyBag windowValues(const FormLayout& f) {
     PropertyBag bag;
@@ -36,7 +38,7 @@ PropertyBag placementValues(const Placement& p) {
     const bool control = p.kind == Placement::Kind::Control;
     PropertyBag bag;
     bag.set(s("kind"), static_cast<std::int32_t>(control ? PlacementKind::Control
-                                                          : PlacementKind::PictureBox));
+                                                         : PlacementKind::PictureBox));
     bag.set(s("name"), p.name);
     bag.set(s("parent"), p.parent);
     bag.set(s("left"), p.left);
@@ -76,7 +78,7 @@ Ptr takeObject(const PropertyBag& bag, const char* key, const QString& where) {
 }
 
 class Cursor {
-public:
+  public:
     explicit Cursor(QByteArrayView bytes) : bytes_(bytes) {}
 
     qsizetype pos() const { return pos_; }
@@ -84,9 +86,11 @@ public:
 
     PropertyBag store(const QString& what) {
         const auto size = storeSize(bytes_.sliced(pos_));
-        if (!size) throw Missing{QStringLiteral("%1 at byte %2 is not a whole store").arg(what).arg(pos_)};
+        if (!size)
+            throw Missing{QStringLiteral("%1 at byte %2 is not a whole store").arg(what).arg(pos_)};
         auto bag = decodeStore(bytes_.sliced(pos_, *size), &pictures_);
-        if (!bag) throw Missing{QStringLiteral("%1 at byte %2: %3").arg(what).arg(pos_).arg(bag.error)};
+        if (!bag)
+            throw Missing{QStringLiteral("%1 at byte %2: %3").arg(what).arg(pos_).arg(bag.error)};
         pos_ += *size;
         return std::move(*bag.value);
     }
@@ -103,7 +107,7 @@ public:
         return bytes_[pos_++];
     }
 
-private:
+  private:
     QByteArrayView bytes_;
     qsizetype pos_ = 0;
     PictureCache pictures_;

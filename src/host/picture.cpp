@@ -65,13 +65,18 @@ PicturePtr Picture::fromFile(const QByteArray& file, QString* error) {
     QPoint hotSpot;
     if (type == Type::Cursor) {
         const auto* entry = reinterpret_cast<const uchar*>(file.constData()) + IconHeaderSize;
-        hotSpot = QPoint(qFromLittleEndian<quint16>(entry + 4), qFromLittleEndian<quint16>(entry + 6));
+        hotSpot =
+            QPoint(qFromLittleEndian<quint16>(entry + 4), qFromLittleEndian<quint16>(entry + 6));
     }
     return std::make_shared<const Picture>(type, file, std::move(image), hotSpot);
 }
 
-int Picture::widthHiMetric() const { return hiMetricFromPixels(image_.width()); }
-int Picture::heightHiMetric() const { return hiMetricFromPixels(image_.height()); }
+int Picture::widthHiMetric() const {
+    return hiMetricFromPixels(image_.width());
+}
+int Picture::heightHiMetric() const {
+    return hiMetricFromPixels(image_.height());
+}
 
 PicturePtr PictureCache::fromFile(QByteArrayView file, QString* error) {
     const QByteArray key = file.toByteArray();

@@ -16,7 +16,7 @@ class Picture;
 using PicturePtr = std::shared_ptr<const Picture>;
 
 class Picture {
-public:
+  public:
     enum class Type { Empty, Bitmap, Icon, Cursor };
 
     static PicturePtr makeEmpty();
@@ -36,7 +36,7 @@ public:
 
     Picture(Type type, QByteArray file, QImage image, QPoint hotSpot);
 
-private:
+  private:
     Type type_;
     QByteArray file_;
     QImage image_;
@@ -47,10 +47,10 @@ private:
 // Reading a layout where every button stores its own copy of the same few images decodes each
 // image once instead of once a button.
 class PictureCache {
-public:
+  public:
     PicturePtr fromFile(QByteArrayView file, QString* error = nullptr);
 
-private:
+  private:
     QHash<QByteArray, PicturePtr> pictures_;
 };
 

@@ -11,8 +11,12 @@ constexpr int TwipsPerPixel = 15;
 constexpr double HiMetricPerInch = 2540.0;
 constexpr double PixelsPerInch = 96.0;
 
-constexpr int pixelsFromTwips(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-constexpr int twipsFromPixels(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int pixelsFromTwips(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+constexpr int twipsFromPixels(int pixels) {
+    return pixels * TwipsPerPixel;
+}
 inline int hiMetricFromPixels(int pixels) {
     return static_cast<int>(std::lround(pixels * HiMetricPerInch / PixelsPerInch));
 }

@@ -37,7 +37,9 @@ Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
 
 Form1::~Form1() = default;
 
-void Form1::show() { window_->showModeless(); }
+void Form1::show() {
+    window_->showModeless();
+}
 
 // The window is never seen without a selected book: the first one is chosen before it shows.
 void Form1::load() {
@@ -66,14 +68,20 @@ void Form1::setChapterPanelLeft(int left) {
     window_->pictureBox(QStringLiteral("Picture5"))->setLeft(left);
 }
 
-void Form1::setTitle(const QString& title) { window_->setCaption(title); }
+void Form1::setTitle(const QString& title) {
+    window_->setCaption(title);
+}
 
 void Form1::setChapterVisible(int chapter, bool visible) {
     window_->controlHost(chapterButton(chapter).name)->setVisible(visible);
 }
 
-void Form1::setChapterLink(int slot, const QString& link) { ChapterLink[slot - 1] = link; }
+void Form1::setChapterLink(int slot, const QString& link) {
+    ChapterLink[slot - 1] = link;
+}
 
-QString Form1::chapterLink(int slot) const { return ChapterLink[slot - 1]; }
+QString Form1::chapterLink(int slot) const {
+    return ChapterLink[slot - 1];
+}
 
 }  // namespace lirawen

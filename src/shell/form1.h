@@ -16,7 +16,7 @@ class FormWindow;
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
 // button. It handles only its buttons' Click events.
 class Form1 final : public FormEvents, public MainWindowView {
-public:
+  public:
     // Throws FormBuildError when the stored layout cannot be built.
     Form1(const ControlFactories& factories, LinkOpener& opener);
     ~Form1() override;
@@ -36,7 +36,7 @@ public:
     void setChapterLink(int slot, const QString& link) override;
     QString chapterLink(int slot) const override;
 
-private:
+  private:
     void click(const QString& control);
 
     LinkOpener& opener_;

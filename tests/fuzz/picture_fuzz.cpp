@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QImage& image = picture->image();
     volatile QRgb corner = image.pixel(image.width() - 1, image.height() - 1);
     (void)corner;
-    volatile int extent = picture->widthHiMetric() + picture->heightHiMetric() + picture->hotSpot().x();
+    volatile int extent =
+        picture->widthHiMetric() + picture->heightHiMetric() + picture->hotSpot().x();
     (void)extent;
     return 0;
 }

@@ -101,9 +101,12 @@ TEST(FormLayoutCodec, RejectsDamagedLayouts) {
         {"cut before the count", [=](QByteArray& b) { b.truncate(windowEnd); }},
         {"cut at the end", [](QByteArray& b) { b.chop(1); }},
         {"trailing bytes", [](QByteArray& b) { b.append(4, '\0'); }},
-        {"huge count", [=](QByteArray& b) { qToLittleEndian<std::uint32_t>(0x7FFFFFFF, b.data() + windowEnd); }},
-        {"count too high", [=](QByteArray& b) { qToLittleEndian<std::uint32_t>(3, b.data() + windowEnd); }},
-        {"count too low", [=](QByteArray& b) { qToLittleEndian<std::uint32_t>(1, b.data() + windowEnd); }},
+        {"huge count",
+         [=](QByteArray& b) { qToLittleEndian<std::uint32_t>(0x7FFFFFFF, b.data() + windowEnd); }},
+        {"count too high",
+         [=](QByteArray& b) { qToLittleEndian<std::uint32_t>(3, b.data() + windowEnd); }},
+        {"count too low",
+         [=](QByteArray& b) { qToLittleEndian<std::uint32_t>(1, b.data() + windowEnd); }},
         {"window length past the end",
          [](QByteArray& b) {
              qToLittleEndian<std::uint32_t>(0x00FFFFFF, b.data() + 12);

@@ -52,18 +52,18 @@ TEST(Form1Layout, HoldsTheWindowAndAllItsPlacements) {
 }
 
 TEST(Form1Layout, EachFamilyStoresItsKeysInOrder) {
-    const QStringList chapter{"_extentx", "_extenty", "caption", "forecolor", "font",
-                              "highlightcolor", "mouseicon", "mousepointer", "skinover", "skinup"};
-    const QStringList verse{"_extentx", "_extenty", "backcolor", "caption", "captionoffsety",
-                            "forecolor", "font", "highlightcolor", "mouseicon", "mousepointer",
-                            "skinover", "skinup"};
-    const QStringList book{"_extentx", "_extenty", "caption", "captionoffsetx", "captionoffsety",
-                           "forecolor", "font", "highlightcolor", "mouseicon", "mousepointer",
-                           "skinover", "skinup"};
+    const QStringList chapter{"_extentx",       "_extenty",  "caption",      "forecolor", "font",
+                              "highlightcolor", "mouseicon", "mousepointer", "skinover",  "skinup"};
+    const QStringList verse{"_extentx",       "_extenty",     "backcolor", "caption",
+                            "captionoffsety", "forecolor",    "font",      "highlightcolor",
+                            "mouseicon",      "mousepointer", "skinover",  "skinup"};
+    const QStringList book{"_extentx",       "_extenty",     "caption",  "captionoffsetx",
+                           "captionoffsety", "forecolor",    "font",     "highlightcolor",
+                           "mouseicon",      "mousepointer", "skinover", "skinup"};
     QStringList bookWithoutOffset = book;
     bookWithoutOffset.removeAll(QStringLiteral("captionoffsetx"));
-    const QStringList shell{"_extentx", "_extenty", "backcolor", "caption", "font",
-                            "mouseicon", "mousepointer", "skinover", "skinup"};
+    const QStringList shell{"_extentx",  "_extenty",     "backcolor", "caption", "font",
+                            "mouseicon", "mousepointer", "skinover",  "skinup"};
     int booksWithOffset = 0;
     for (const Placement& p : layout().placements) {
         if (p.kind != Placement::Kind::Control) continue;
@@ -88,7 +88,8 @@ TEST(Form1Layout, EveryButtonsExtentIsItsSkinsSize) {
         SCOPED_TRACE(p.name.toStdString());
         const auto skin = std::get<PicturePtr>(p.store->read(QStringLiteral("skinup"), Value()));
         const auto hover = std::get<PicturePtr>(p.store->read(QStringLiteral("skinover"), Value()));
-        const auto cursor = std::get<PicturePtr>(p.store->read(QStringLiteral("mouseicon"), Value()));
+        const auto cursor =
+            std::get<PicturePtr>(p.store->read(QStringLiteral("mouseicon"), Value()));
         ASSERT_TRUE(skin && hover && cursor);
         EXPECT_EQ(skin->image().size(), hover->image().size());
         EXPECT_EQ(std::get<std::int32_t>(p.store->read(QStringLiteral("_extentx"), Value())),
@@ -97,7 +98,8 @@ TEST(Form1Layout, EveryButtonsExtentIsItsSkinsSize) {
                   skin->heightHiMetric());
         EXPECT_EQ(QSize(pixelsFromTwips(p.width), pixelsFromTwips(p.height)), skin->image().size());
         EXPECT_EQ(cursor->type(), Picture::Type::Cursor);
-        EXPECT_EQ(std::get<std::int32_t>(p.store->read(QStringLiteral("mousepointer"), Value())), 99);
+        EXPECT_EQ(std::get<std::int32_t>(p.store->read(QStringLiteral("mousepointer"), Value())),
+                  99);
         EXPECT_FALSE(p.toolTip.isEmpty());
     }
 }

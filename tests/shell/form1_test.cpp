@@ -20,15 +20,18 @@ namespace {
 
 struct RecordingOpener final : LinkOpener {
     std::vector<std::pair<QString, QString>> opened;
-    void open(const QString& link, const QString& folder) override { opened.emplace_back(link, folder); }
+    void open(const QString& link, const QString& folder) override {
+        opened.emplace_back(link, folder);
+    }
 };
 
 const ControlFactories Factories{
-    {QStringLiteral("ButtonEx"), [](ControlSite& site) { return std::make_unique<ButtonEx>(site); }},
+    {QStringLiteral("ButtonEx"),
+     [](ControlSite& site) { return std::make_unique<ButtonEx>(site); }},
 };
 
 class Form1Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form = std::make_unique<Form1>(Factories, opener);
         form->load();
@@ -63,7 +66,8 @@ TEST_F(Form1Test, EveryButtonStandsAtItsStoredSizeOpaqueWithTheHand) {
 TEST_F(Form1Test, LoadSelectsTheFirstBook) {
     EXPECT_EQ(form->window().windowTitle(), TitlePrefix + BookCatalogue[0].bookTitle());
     for (int n = 1; n <= 150; ++n) {
-        EXPECT_TRUE(button(QStringLiteral("Chap%1").arg(n, 2, 10, QLatin1Char('0')))->isVisibleTo(&form->window()));
+        EXPECT_TRUE(button(QStringLiteral("Chap%1").arg(n, 2, 10, QLatin1Char('0')))
+                        ->isVisibleTo(&form->window()));
         EXPECT_EQ(form->chapterLink(n), ChapterLinkTable::link(BookCatalogue[0], n));
     }
 }
@@ -93,11 +97,11 @@ TEST_F(Form1Test, AChapterClickOpensItsSlotInTheProgramFolder) {
 }
 
 TEST_F(Form1Test, ButtonsAreAnnouncedAsPressableButtonsNamedByTheirTooltips) {
-    for (const auto& [name, expected] : std::vector<std::pair<QString, QString>>{
-             {"Chap07", "Chapter 7"},
-             {"Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA"},
-             {"ScrollLeft", "Scroll Left"},
-             {"VerseScrollRight", "Scroll Verse"}}) {
+    for (const auto& [name, expected] :
+         std::vector<std::pair<QString, QString>>{{"Chap07", "Chapter 7"},
+                                                  {"Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA"},
+                                                  {"ScrollLeft", "Scroll Left"},
+                                                  {"VerseScrollRight", "Scroll Verse"}}) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button(name));
         ASSERT_NE(a, nullptr) << name.toStdString();
         EXPECT_EQ(a->role(), QAccessible::Button);

@@ -14,7 +14,7 @@ namespace lirawen::testing {
 // A host without windows: a cursor the test places, a timer the test ticks, and a log of
 // everything the control tells its container.
 class ScriptedSite final : public ControlSite {
-public:
+  public:
     struct RaisedEvent {
         QString name;
         std::vector<EventArg> args;
@@ -24,8 +24,12 @@ public:
 
     Surface& surface() override { return surface_; }
 
-    void setWidthTwips(double width) override { setExtent(pixelsFromTwips(width), surface_.drawableHeight()); }
-    void setHeightTwips(double height) override { setExtent(surface_.drawableWidth(), pixelsFromTwips(height)); }
+    void setWidthTwips(double width) override {
+        setExtent(pixelsFromTwips(width), surface_.drawableHeight());
+    }
+    void setHeightTwips(double height) override {
+        setExtent(surface_.drawableWidth(), pixelsFromTwips(height));
+    }
     void setTimerInterval(int milliseconds) override { timerInterval = milliseconds; }
     void setTimerEnabled(bool on) override { timerRunning = on; }
     bool timerEnabled() const override { return timerRunning; }
@@ -69,7 +73,7 @@ public:
     // Runs inside raiseEvent, as a container's handler would.
     std::function<void(const QString&)> onEvent;
 
-private:
+  private:
     void setExtent(int width, int height) {
         if (width == surface_.drawableWidth() && height == surface_.drawableHeight()) return;
         surface_.resize(width, height);

@@ -14,7 +14,7 @@ namespace lirawen {
 // The program's one button: skins or classic 3-D faces for rest, hover, press, focus and
 // disabled looks, a caption in a rest or highlight colour, and hover tracking by a 1 ms timer.
 class ButtonEx final : public Control {
-public:
+  public:
     static constexpr const char* ClassName = "ButtonEx";
 
     explicit ButtonEx(ControlSite& site);
@@ -91,7 +91,7 @@ public:
     bool focusShown() const { return FocusShown; }
     const QString& lastHoverEvent() const { return LastHoverEvent; }
 
-private:
+  private:
     // Painting: Redraw is the single entry; everything that changes the look calls it.
     void Redraw(std::int32_t state);
     void PaintSkin(std::int32_t state, bool focus);
@@ -103,7 +103,9 @@ private:
     friend struct NamedEventProbe;  // lets the tests call RaiseNamedEvent by any name
     void raiseMouseEvent(const QString& name, int button, int shift, float x, float y);
 
-    void notify(const char* propertyName) { site_.propertyChanged(QString::fromLatin1(propertyName)); }
+    void notify(const char* propertyName) {
+        site_.propertyChanged(QString::fromLatin1(propertyName));
+    }
     void registerAccessKey(const QString& caption);
 
     ControlSite& site_;

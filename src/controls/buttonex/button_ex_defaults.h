@@ -55,8 +55,8 @@ constexpr std::array<PropertyInfo, 22> Properties{{
      Special::None,
      "Returns/sets the highlight color used to display text and graphics when the mouse is "
      "over the control."},
-    {"MouseIcon", Kind::Picture, 0, nullptr, Special::EmptyPicture, 0, nullptr,
-     Special::NoPicture, "Returns/sets a custom mouse icon."},
+    {"MouseIcon", Kind::Picture, 0, nullptr, Special::EmptyPicture, 0, nullptr, Special::NoPicture,
+     "Returns/sets a custom mouse icon."},
     {"MousePointer", Kind::Int32, 0, nullptr, Special::None, 0, nullptr, Special::None,
      "Returns/sets the type of mouse pointer displayed when over part of the control."},
     {"RightToLeft", Kind::Bool, 0, nullptr, Special::None, 0, nullptr, Special::None,
@@ -68,8 +68,8 @@ constexpr std::array<PropertyInfo, 22> Properties{{
     {"SkinDown", Kind::Picture, 0, nullptr, Special::EmptyPicture, 0, nullptr, Special::NoPicture,
      "Returns/sets a graphic to be displayed for the control the mouse has been pressed over "
      "it."},
-    {"SkinFocus", Kind::Picture, 0, nullptr, Special::EmptyPicture, 0, nullptr,
-     Special::NoPicture, "Returns/sets a graphic to be displayed for the control when it default."},
+    {"SkinFocus", Kind::Picture, 0, nullptr, Special::EmptyPicture, 0, nullptr, Special::NoPicture,
+     "Returns/sets a graphic to be displayed for the control when it default."},
     {"SkinOver", Kind::Picture, 0, nullptr, Special::EmptyPicture, 0, nullptr, Special::NoPicture,
      "Returns/sets a graphic to be displayed for the control when the mouse is over it."},
     {"SkinUp", Kind::Picture, 0, nullptr, Special::EmptyPicture, 0, nullptr, Special::NoPicture,

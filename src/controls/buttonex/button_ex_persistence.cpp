@@ -106,7 +106,8 @@ void ButtonEx::readProperties(const PropertyStore& store) {
     auto read = [&store](const char* key, const Value& fallback) {
         return std::pair{store.read(QLatin1String(key), fallback), QString::fromLatin1(key)};
     };
-    auto integer = [&](const char* key, std::int32_t fallback, void (ButtonEx::*set)(std::int32_t)) {
+    auto integer = [&](const char* key, std::int32_t fallback,
+                       void (ButtonEx::*set)(std::int32_t)) {
         const auto [v, k] = read(key, fallback);
         (this->*set)(toInt32(v, k));
     };
@@ -118,7 +119,8 @@ void ButtonEx::readProperties(const PropertyStore& store) {
         const auto [v, k] = read(key, fallback);
         (this->*set)(toBool(v, k));
     };
-    auto text = [&](const char* key, const QString& fallback, void (ButtonEx::*set)(const QString&)) {
+    auto text = [&](const char* key, const QString& fallback,
+                    void (ButtonEx::*set)(const QString&)) {
         const auto [v, k] = read(key, fallback);
         (this->*set)(toText(v, k));
     };

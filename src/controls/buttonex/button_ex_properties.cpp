@@ -93,9 +93,9 @@ void ButtonEx::setMousePointer(std::int32_t value) {
     mousePointer_ = value;
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
-        throw PropertyError(QStringLiteral("MousePointer"),
-                            QStringLiteral("Overflow: MousePointer %1 does not fit a pointer code")
-                                .arg(value));
+        throw PropertyError(
+            QStringLiteral("MousePointer"),
+            QStringLiteral("Overflow: MousePointer %1 does not fit a pointer code").arg(value));
     site_.surface().setMousePointer(static_cast<std::int16_t>(value));
     notify("MousePointer");
 }

@@ -9,7 +9,7 @@ namespace lirawen {
 namespace {
 
 class ControlAccessible final : public QAccessibleWidget {
-public:
+  public:
     explicit ControlAccessible(ControlHost* host) : QAccessibleWidget(host, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {

@@ -16,8 +16,8 @@ namespace lirawen {
 
 namespace {
 
-constexpr Qt::WindowFlags FixedDialogFrame = Qt::Window | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags FixedDialogFrame =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Qt's own store holds this window's colour; the layout's colour is resolved once.
 void setBackground(QWidget* w, OleColor color) {
@@ -43,8 +43,8 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
     const QSize client(pixelsFromTwips(layout.clientWidth), pixelsFromTwips(layout.clientHeight));
     setFixedSize(client);
     if (!centred_)
-        setGeometry(QRect(QPoint(pixelsFromTwips(layout.clientLeft), pixelsFromTwips(layout.clientTop)),
-                          client));
+        setGeometry(QRect(
+            QPoint(pixelsFromTwips(layout.clientLeft), pixelsFromTwips(layout.clientTop)), client));
 
     for (const Placement& placement : layout.placements) {
         QWidget* container = containerFor(placement);
@@ -67,7 +67,8 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
             host->build(factory->second, placement.store ? *placement.store : NoValues,
                         placement.width, placement.height);
         } catch (const PropertyError& error) {
-            throw FormBuildError(name_, placement.name, error.key(), QString::fromUtf8(error.what()));
+            throw FormBuildError(name_, placement.name, error.key(),
+                                 QString::fromUtf8(error.what()));
         }
     }
 }
@@ -76,9 +77,9 @@ QWidget* FormWindow::containerFor(const Placement& placement) const {
     if (placement.parent.isEmpty()) return const_cast<FormWindow*>(this);
     const auto it = pictureBoxes_.find(placement.parent);
     if (it == pictureBoxes_.end())
-        throw FormBuildError(name_, placement.name, QString(),
-                             QStringLiteral("its container %1 comes later or does not exist")
-                                 .arg(placement.parent));
+        throw FormBuildError(
+            name_, placement.name, QString(),
+            QStringLiteral("its container %1 comes later or does not exist").arg(placement.parent));
     return it->second->inner();
 }
 

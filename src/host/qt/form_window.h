@@ -15,7 +15,7 @@ class PictureBox;
 // A top-level window built from its stored layout: a fixed dialog frame with a close box only,
 // kept out of the taskbar, at its stored client position or centred on the screen.
 class FormWindow final : public QWidget {
-public:
+  public:
     // Throws FormBuildError when a placement cannot be built.
     FormWindow(const FormLayout& layout, const ControlFactories& factories, FormEvents& events);
 
@@ -29,10 +29,10 @@ public:
     PictureBox* pictureBox(const QString& name) const;
     ControlHost* controlHost(const QString& name) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QWidget* containerFor(const Placement& placement) const;
 
     QString name_;

@@ -12,6 +12,8 @@ void selectWindowingPlatform() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 }  // namespace lirawen

@@ -7,7 +7,7 @@ namespace lirawen {
 // Opens links with the desktop's default handler through xdg-open, which every desktop on
 // X11 or Wayland provides and which works on every Qt platform plugin.
 class XdgLinkOpener final : public LinkOpener {
-public:
+  public:
     void open(const QString& link, const QString& workingDirectory) override;
 };
 

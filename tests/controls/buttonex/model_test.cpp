@@ -46,38 +46,38 @@ Value valueOf(const ButtonEx& b, const QString& name) {
     return all.at(name);
 }
 
-void expectHolds(const Value& v, Kind kind, std::int64_t number, const char* text,
-                 Special special, const FontPtr& ambient, const QString& name) {
+void expectHolds(const Value& v, Kind kind, std::int64_t number, const char* text, Special special,
+                 const FontPtr& ambient, const QString& name) {
     SCOPED_TRACE(name.toStdString());
     switch (special) {
-    case Special::AmbientFont:
-        EXPECT_EQ(std::get<FontPtr>(v), ambient);
-        return;
-    case Special::EmptyPicture: {
-        const auto& p = std::get<PicturePtr>(v);
-        ASSERT_NE(p, nullptr);
-        EXPECT_FALSE(p->hasImage());
-        return;
-    }
-    case Special::NoPicture:
-        EXPECT_EQ(std::get<PicturePtr>(v), nullptr);
-        return;
-    case Special::None:
-        break;
+        case Special::AmbientFont:
+            EXPECT_EQ(std::get<FontPtr>(v), ambient);
+            return;
+        case Special::EmptyPicture: {
+            const auto& p = std::get<PicturePtr>(v);
+            ASSERT_NE(p, nullptr);
+            EXPECT_FALSE(p->hasImage());
+            return;
+        }
+        case Special::NoPicture:
+            EXPECT_EQ(std::get<PicturePtr>(v), nullptr);
+            return;
+        case Special::None:
+            break;
     }
     switch (kind) {
-    case Kind::Int32:
-    case Kind::Color:
-        EXPECT_EQ(std::get<std::int32_t>(v), static_cast<std::int32_t>(number));
-        break;
-    case Kind::Bool:
-        EXPECT_EQ(std::get<bool>(v), number != 0);
-        break;
-    case Kind::Text:
-        EXPECT_EQ(std::get<QString>(v), QString::fromUtf8(text));
-        break;
-    default:
-        FAIL();
+        case Kind::Int32:
+        case Kind::Color:
+            EXPECT_EQ(std::get<std::int32_t>(v), static_cast<std::int32_t>(number));
+            break;
+        case Kind::Bool:
+            EXPECT_EQ(std::get<bool>(v), number != 0);
+            break;
+        case Kind::Text:
+            EXPECT_EQ(std::get<QString>(v), QString::fromUtf8(text));
+            break;
+        default:
+            FAIL();
     }
 }
 
