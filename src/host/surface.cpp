@@ -27,7 +27,10 @@ void Surface::resize(int width, int height) {
 
 void Surface::paintBackground() {
     if (image_.isNull()) return;
-    image_.fill(resolveColor(backColor_).rgb());
+    const QRgb back = resolveColor(backColor_).rgb();
+    operations_.clear();
+    record({SurfaceOp::Kind::Background, QRect(), back, 0, picture_, {}, {}});
+    image_.fill(back);
     if (!picture_ || !picture_->hasImage()) return;
     const QImage& picture = picture_->image();
     // Skins are opaque bitmaps: copying their rows is what drawing them unscaled comes to.

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "colour.h"
 #include "font.h"
@@ -38,6 +39,24 @@ constexpr unsigned DST_PREFIXTEXT = 0x0002;
 constexpr unsigned DSS_DISABLED = 0x0020;
 constexpr unsigned DSS_RIGHT = 0x8000;
 }  // namespace state_text
+
+// One drawing operation as a surface recorded it, in logical pixels, so that a window on a denser
+// screen can draw the same face again at its own resolution instead of enlarging the image.
+struct SurfaceOp {
+    enum class Kind : std::uint8_t {
+        Background,  // the whole surface in `color`, then `picture` unscaled at (0, 0)
+        Fill,        // `rect` in `color`
+        Invert,      // the dots of `rect` where x + y is even, as the focus rectangle inverts them
+        Text,        // `text` at `rect`'s top-left in `font`, `color` and state-text `flags`
+    };
+    Kind kind;
+    QRect rect;
+    QRgb color = 0;
+    unsigned flags = 0;
+    PicturePtr picture;
+    FontPtr font;
+    QString text;
+};
 
 // What changed on a surface, for the window that shows it.
 enum class SurfaceChange { Image, Shape, Size, Cursor, Enabled, AccessKeys };
@@ -110,6 +129,8 @@ class Surface {
     void drawStateText(const QString& text, int x, int y, unsigned flags);
 
     const QImage& image() const { return image_; }
+    // What drew the image, oldest first, since it was last cleared or resized.
+    const std::vector<SurfaceOp>& operations() const { return operations_; }
     // True where a pixel is see-through (and so click-through): transparent mode with a mask
     // whose pixel there is in the mask colour, or lies outside the mask picture.
     bool isSeeThrough(int x, int y) const;
@@ -121,8 +142,10 @@ class Surface {
     // Clipped to the image; 64-bit so that far-off captions cannot overflow.
     void fillSpan(qint64 x, qint64 y, qint64 length, QRgb color);
     void fillColumn(qint64 x, qint64 y, qint64 length, QRgb color);
+    void edgeLine(qint64 x, qint64 y, qint64 width, qint64 height, QRgb color);
     void invertDots(qint64 x, qint64 y, qint64 width, qint64 height);
     void changed(SurfaceChange change);
+    void record(SurfaceOp op) { operations_.push_back(std::move(op)); }
 
     SurfaceObserver* observer_ = nullptr;
     QImage image_;
@@ -140,6 +163,7 @@ class Surface {
     PicturePtr picture_;
     PicturePtr maskPicture_;
     OleColor maskColor_ = 0;
+    std::vector<SurfaceOp> operations_;
 };
 
 }  // namespace lirawen

@@ -35,6 +35,14 @@ QRgb systemRgb(int index) {
     return systemColorValue(index).rgb();
 }
 
+// Rectangles that lie beyond int reach nothing a replay could show.
+QRect logicalRect(qint64 x, qint64 y, qint64 width, qint64 height) {
+    const auto clamp = [](qint64 v) {
+        return static_cast<int>(std::clamp<qint64>(v, -(qint64{1} << 30), qint64{1} << 30));
+    };
+    return QRect(clamp(x), clamp(y), clamp(width), clamp(height));
+}
+
 }  // namespace
 
 void Surface::fillSpan(qint64 x, qint64 y, qint64 length, QRgb color) {
@@ -54,6 +62,16 @@ void Surface::fillColumn(qint64 x, qint64 y, qint64 length, QRgb color) {
         reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)))[x] = color;
 }
 
+// One line of an edge, one pixel thick.
+void Surface::edgeLine(qint64 x, qint64 y, qint64 width, qint64 height, QRgb color) {
+    if (width <= 0 || height <= 0) return;
+    if (height == 1)
+        fillSpan(x, y, width, color);
+    else
+        fillColumn(x, y, height, color);
+    record({SurfaceOp::Kind::Fill, logicalRect(x, y, width, height), color, 0, {}, {}, {}});
+}
+
 void Surface::drawEdge(QRect& rect, unsigned edgeBits, unsigned flags) {
     using namespace edge;
     qint64 left = rect.x();
@@ -66,10 +84,10 @@ void Surface::drawEdge(QRect& rect, unsigned edgeBits, unsigned flags) {
         const RingColors colors = ringColors(i == 0, rings[i], flags);
         const QRgb topLeft = systemRgb(colors.topLeft);
         const QRgb bottomRight = systemRgb(colors.bottomRight);
-        if (flags & BF_LEFT) fillColumn(left, top, bottom - top, topLeft);
-        if (flags & BF_TOP) fillSpan(left, top, right - left, topLeft);
-        if (flags & BF_RIGHT) fillColumn(right - 1, top, bottom - top, bottomRight);
-        if (flags & BF_BOTTOM) fillSpan(left, bottom - 1, right - left, bottomRight);
+        if (flags & BF_LEFT) edgeLine(left, top, 1, bottom - top, topLeft);
+        if (flags & BF_TOP) edgeLine(left, top, right - left, 1, topLeft);
+        if (flags & BF_RIGHT) edgeLine(right - 1, top, 1, bottom - top, bottomRight);
+        if (flags & BF_BOTTOM) edgeLine(left, bottom - 1, right - left, 1, bottomRight);
         if (flags & BF_LEFT) ++left;
         if (flags & BF_TOP) ++top;
         if (flags & BF_RIGHT) --right;
@@ -83,6 +101,8 @@ void Surface::drawEdge(QRect& rect, unsigned edgeBits, unsigned flags) {
 
 // The dots of a checkerboard anchored at the image's origin: (x + y) even is inverted.
 void Surface::invertDots(qint64 x, qint64 y, qint64 width, qint64 height) {
+    if (width > 0 && height > 0)
+        record({SurfaceOp::Kind::Invert, logicalRect(x, y, width, height), 0, 0, {}, {}, {}});
     const qint64 x0 = std::max<qint64>(x, 0);
     const qint64 x1 = std::min<qint64>(x + width, width_);
     const qint64 y0 = std::max<qint64>(y, 0);
@@ -118,11 +138,13 @@ void Surface::drawStateText(const QString& text, int x, int y, unsigned flags) {
         for (const CaptionInk::Run& run : ink.runs)
             fillSpan(ox + run.x, oy + run.y, run.length, color);
     };
+    const QRgb color = resolveColor(foreColor_).rgb();
+    record({SurfaceOp::Kind::Text, QRect(x, y, 0, 0), color, flags, {}, font_, text});
     if (flags & DSS_DISABLED) {
         paint(left + 1, qint64{y} + 1, systemRgb(ColorButtonHighlight));
         paint(left, y, systemRgb(ColorButtonShadow));
     } else {
-        paint(left, y, resolveColor(foreColor_).rgb());
+        paint(left, y, color);
     }
     changed(SurfaceChange::Image);
 }

@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "host/qt/key_codes.h"
+#include "host/surface_replay.h"
 #include "host/units.h"
 
 namespace lirawen {
@@ -128,6 +129,7 @@ void ControlHost::raiseEvent(const QString& name, std::span<const EventArg> args
 }
 
 void ControlHost::surfaceChanged(SurfaceChange change) {
+    if (change == SurfaceChange::Image || change == SurfaceChange::Size) deviceImageDirty_ = true;
     switch (change) {
     case SurfaceChange::Image:
         update();
@@ -192,9 +194,20 @@ bool ControlHost::containsPoint(const QPoint& p) const {
     return rect().contains(p) && !surface_.isSeeThrough(p.x(), p.y());
 }
 
+// One to one the surface is the picture. On a denser screen the face is drawn again at the
+// device resolution, so that captions, edges and dots stay sharp instead of being enlarged.
 void ControlHost::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_.image());
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        painter.drawImage(0, 0, surface_.image());
+        return;
+    }
+    if (deviceImageDirty_ || deviceImage_.devicePixelRatio() != ratio) {
+        deviceImage_ = renderSurface(surface_, ratio);
+        deviceImageDirty_ = false;
+    }
+    painter.drawImage(0, 0, deviceImage_);
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event) {

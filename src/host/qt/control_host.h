@@ -67,6 +67,9 @@ private:
     std::unique_ptr<Control> control_;
     QTimer timer_;
     QShortcut* accessKey_ = nullptr;
+    // The face at the screen's device pixel ratio when that is not one to one; redrawn on demand.
+    QImage deviceImage_;
+    bool deviceImageDirty_ = true;
     bool shapeDirty_ = false;
     bool leftPressedInside_ = false;
 };

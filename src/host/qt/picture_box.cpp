@@ -8,12 +8,12 @@ namespace lirawen {
 
 int PictureBox::borderWidth(BorderStyle border) {
     switch (border) {
-    case BorderStyle::None:
-        return 0;
-    case BorderStyle::FlatSingle:
-        return 1;
-    case BorderStyle::Sunken3D:
-        return 2;
+        case BorderStyle::None:
+            return 0;
+        case BorderStyle::FlatSingle:
+            return 1;
+        case BorderStyle::Sunken3D:
+            return 2;
     }
     return 0;
 }
@@ -33,33 +33,36 @@ PictureBox::PictureBox(const Placement& placement, QWidget* parent)
     setVisible(placement.visible);
 }
 
+// Borders are filled as whole logical pixels, which a denser screen turns into whole device
+// pixels: a pen's line there would straddle pixel boundaries.
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int w = width();
     const int h = height();
+    const auto fill = [&p](int x, int y, int width, int height, int color) {
+        p.fillRect(x, y, width, height, systemColorValue(color));
+    };
     switch (border_) {
-    case BorderStyle::None:
-        break;
-    case BorderStyle::FlatSingle:
-        p.setPen(systemColorValue(ColorWindowFrame));
-        p.drawRect(0, 0, w - 1, h - 1);
-        break;
-    case BorderStyle::Sunken3D:
-        // The classic client edge: shadow over dark shadow at top-left, highlight over light
-        // at bottom-right.
-        p.setPen(systemColorValue(ColorButtonShadow));
-        p.drawLine(0, 0, w - 2, 0);
-        p.drawLine(0, 0, 0, h - 2);
-        p.setPen(systemColorValue(ColorButtonDarkShadow));
-        p.drawLine(1, 1, w - 3, 1);
-        p.drawLine(1, 1, 1, h - 3);
-        p.setPen(systemColorValue(ColorButtonHighlight));
-        p.drawLine(0, h - 1, w - 1, h - 1);
-        p.drawLine(w - 1, 0, w - 1, h - 1);
-        p.setPen(systemColorValue(ColorButtonLight));
-        p.drawLine(1, h - 2, w - 2, h - 2);
-        p.drawLine(w - 2, 1, w - 2, h - 2);
-        break;
+        case BorderStyle::None:
+            break;
+        case BorderStyle::FlatSingle:
+            fill(0, 0, w, 1, ColorWindowFrame);
+            fill(0, h - 1, w, 1, ColorWindowFrame);
+            fill(0, 0, 1, h, ColorWindowFrame);
+            fill(w - 1, 0, 1, h, ColorWindowFrame);
+            break;
+        case BorderStyle::Sunken3D:
+            // The classic client edge: shadow over dark shadow at top-left, highlight over light
+            // at bottom-right.
+            fill(0, 0, w - 1, 1, ColorButtonShadow);
+            fill(0, 0, 1, h - 1, ColorButtonShadow);
+            fill(1, 1, w - 3, 1, ColorButtonDarkShadow);
+            fill(1, 1, 1, h - 3, ColorButtonDarkShadow);
+            fill(0, h - 1, w, 1, ColorButtonHighlight);
+            fill(w - 1, 0, 1, h, ColorButtonHighlight);
+            fill(1, h - 2, w - 2, 1, ColorButtonLight);
+            fill(w - 2, 1, 1, h - 2, ColorButtonLight);
+            break;
     }
 }
 
