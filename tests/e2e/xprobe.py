@@ -65,6 +65,43 @@ class Image:
         return isinstance(other, Image) and self._rows == other._rows
 
 
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("client", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+        ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class_", ctypes.c_int),
+        ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+        ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+        ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+        ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+        ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p),
+    ]
+
+
+_ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+# A window may be destroyed between listing it and asking about it: that error is expected.
+_ignore_errors = _ErrorHandler(lambda display, event: 0)
+
+_IsViewable = 2
+_ClientMessage = 33
+_NoEventMask = 0
+
+
 class XProbe:
     def __init__(self, display):
         self._x11 = _library("X11")
@@ -93,6 +130,18 @@ class XProbe:
         x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
         x11.XKeysymToKeycode.restype = ctypes.c_ubyte
         x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XEvent)]
+        x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                             ctypes.POINTER(_XWindowAttributes)]
+        x11.XSetErrorHandler.restype = ctypes.c_void_p
+        x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
         xfixes.XFixesQueryVersion.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
                                               ctypes.POINTER(ctypes.c_int)]
         xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_XFixesCursorImage)
@@ -131,7 +180,46 @@ class XProbe:
             self._xtst.XTestFakeKeyEvent(self._dpy, code, pressed, 0)
         self._x11.XSync(self._dpy, 0)
 
+    def close_window(self, window):
+        """Asks a window to close as a window manager's close box does (WM_DELETE_WINDOW), which
+        works without a window manager too."""
+        protocols = self._x11.XInternAtom(self._dpy, b"WM_PROTOCOLS", 0)
+        event = _XEvent()
+        event.client.type = _ClientMessage
+        event.client.window = window
+        event.client.message_type = protocols
+        event.client.format = 32
+        event.client.data[0] = self._x11.XInternAtom(self._dpy, b"WM_DELETE_WINDOW", 0)
+        self._x11.XSendEvent(self._dpy, window, 0, _NoEventMask, ctypes.byref(event))
+        self._x11.XSync(self._dpy, 0)
+
     # Output --------------------------------------------------------------------------------
+
+    def viewable_top_levels(self):
+        """The mapped children of the root window, bottom to top: what `XSession` finds with
+        xwininfo, in a millisecond."""
+        x11 = self._x11
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        previous = x11.XSetErrorHandler(ctypes.cast(_ignore_errors, ctypes.c_void_p))
+        try:
+            if not x11.XQueryTree(self._dpy, self._root, ctypes.byref(root),
+                                  ctypes.byref(parent), ctypes.byref(children),
+                                  ctypes.byref(count)):
+                raise RuntimeError("XQueryTree failed")
+            windows = [children[i] for i in range(count.value)]
+            if children:
+                x11.XFree(children)
+            viewable = []
+            for window in windows:
+                attributes = _XWindowAttributes()
+                if (x11.XGetWindowAttributes(self._dpy, window, ctypes.byref(attributes))
+                        and attributes.map_state == _IsViewable):
+                    viewable.append(window)
+            x11.XSync(self._dpy, 0)
+            return viewable
+        finally:
+            x11.XSetErrorHandler(previous)
 
     def grab(self, x, y, width, height):
         """The screen's pixels in a rectangle."""
