@@ -8,8 +8,10 @@ namespace {
 TEST(PropertyBag, FindsKeysRegardlessOfCaseAndKeepsThemLowerCase) {
     PropertyBag bag;
     bag.write(QStringLiteral("CaptionOffsetX"), std::int32_t{12}, std::int32_t{0});
-    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("captionoffsetx"), std::int32_t{0})), 12);
-    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("CAPTIONOFFSETX"), std::int32_t{0})), 12);
+    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("captionoffsetx"), std::int32_t{0})),
+              12);
+    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("CAPTIONOFFSETX"), std::int32_t{0})),
+              12);
     ASSERT_EQ(bag.entries().size(), 1u);
     EXPECT_EQ(bag.entries()[0].first, QStringLiteral("captionoffsetx"));
     EXPECT_FALSE(bag.contains(QStringLiteral("CaptionOffset")));
