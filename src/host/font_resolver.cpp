@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QResource>
 #include <array>
 #include <cmath>
 
@@ -50,6 +51,16 @@ constexpr qsizetype MaxCaptionsPerFont = 1024;
 
 constexpr int LatinCodes = 256;
 
+// Written by the strike tool during the build and kept uncompressed in the program.
+const char* const BuiltInStrikes = ":/fonts/classic.strikes";
+
+QByteArrayView builtInStrikes() {
+    const QResource resource(QString::fromLatin1(BuiltInStrikes));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {resource.data(), resource.size()};
+}
+
 // Application fonts are process-wide, so each file is added once whichever resolver asks.
 QString loadFontFile(const QString& path) {
     static QHash<QString, QString> loaded;
@@ -66,6 +77,8 @@ QString loadFontFile(const QString& path) {
 
 struct FontResolver::Resolved {
     FontDesc desc;
+    const StrikeFace* strike = nullptr;
+    bool open = false;  // the Qt face and its metrics are known
     QFont face;
     bool substitute = false;
     bool emulatedBold = false;
@@ -84,12 +97,13 @@ struct FontResolver::Resolved {
     CaptionInk draw(const QString& text) const;
 };
 
-FontResolver::FontResolver(QString classicFontFolder) : folder_(std::move(classicFontFolder)) {}
+FontResolver::FontResolver(QString classicFontFolder, QByteArrayView strikes)
+    : folder_(std::move(classicFontFolder)), strikes_(strikes) {}
 
 FontResolver::~FontResolver() = default;
 
 FontResolver& FontResolver::shared() {
-    static FontResolver resolver(QString::fromLatin1(InstalledClassicFonts));
+    static FontResolver resolver(installedClassicFontFolder(), builtInStrikes());
     return resolver;
 }
 
@@ -99,13 +113,11 @@ QString FontResolver::familyFor(const QString& name) {
     const auto found = families_.constFind(key);
     if (found != families_.constEnd()) return *found;
     QString family;
-    bool classic = false;
-    for (const auto& [faceName, file] : ClassicFaces) {
-        if (key != QString::fromLatin1(faceName).toLower()) continue;
-        classic = true;
-        family = loadFontFile(folder_ + u'/' + QString::fromLatin1(file));
-    }
-    if (!classic && QFontDatabase::hasFamily(name)) family = name;
+    const QString file = classicFontFile(name);
+    if (!file.isEmpty())
+        family = loadFontFile(folder_ + u'/' + file);
+    else if (QFontDatabase::hasFamily(name))
+        family = name;
     families_.insert(key, family);
     return family;
 }
@@ -116,6 +128,17 @@ FontResolver::Resolved& FontResolver::resolve(const FontDesc& desc) {
 
     auto r = std::make_unique<Resolved>();
     r->desc = desc;
+    const StrikeFace* strike = strikes_.find(desc);
+    if (strike && stampOf(folder_ + u'/' + strike->fileName()) == strike->stamp())
+        r->strike = strike;
+    resolved_.push_back(std::move(r));
+    return *resolved_.back();
+}
+
+FontResolver::Resolved& FontResolver::opened(const FontDesc& desc) {
+    Resolved* const r = &resolve(desc);
+    if (r->open) return *r;
+    r->open = true;
     QString family = familyFor(desc.name);
     r->substitute = family.isEmpty();
     if (r->substitute) family = QString::fromLatin1(SubstituteFamily);
@@ -144,8 +167,7 @@ FontResolver::Resolved& FontResolver::resolve(const FontDesc& desc) {
         r->latinGlyphs[code] = glyph;
         r->latinAdvances[code] = metrics.horizontalAdvance(glyph) + (r->emulatedBold ? 1 : 0);
     }
-    resolved_.push_back(std::move(r));
-    return *resolved_.back();
+    return *r;
 }
 
 CaptionInk FontResolver::Resolved::draw(const QString& text) const {
@@ -210,15 +232,16 @@ CaptionInk FontResolver::Resolved::draw(const QString& text) const {
 }
 
 QFont FontResolver::face(const FontDesc& desc) {
-    return resolve(desc).face;
+    return opened(desc).face;
 }
 
 bool FontResolver::isSubstitute(const FontDesc& desc) {
-    return resolve(desc).substitute;
+    // A strike is used only where its classic face's file is.
+    return !resolve(desc).strike && opened(desc).substitute;
 }
 
 QChar FontResolver::glyphChar(const FontDesc& desc, QChar c) {
-    return resolve(desc).glyph(c);
+    return opened(desc).glyph(c);
 }
 
 const CaptionInk& FontResolver::caption(const FontDesc& desc, const QString& text) {
@@ -226,11 +249,35 @@ const CaptionInk& FontResolver::caption(const FontDesc& desc, const QString& tex
     auto found = r.captions.constFind(text);
     if (found != r.captions.constEnd()) return *found;
     if (r.captions.size() >= MaxCaptionsPerFont) r.captions.clear();
-    return *r.captions.insert(text, r.draw(text));
+    if (r.strike)
+        if (auto composed = r.strike->compose(text))
+            return *r.captions.insert(text, std::move(*composed));
+    return *r.captions.insert(text, opened(desc).draw(text));
 }
 
 int FontResolver::lineHeight(const FontDesc& desc) {
-    return resolve(desc).height;
+    const Resolved& r = resolve(desc);
+    return r.strike ? r.strike->height() : opened(desc).height;
+}
+
+int FontResolver::ascent(const FontDesc& desc) {
+    const Resolved& r = resolve(desc);
+    return r.strike ? r.strike->ascent() : opened(desc).ascent;
+}
+
+bool FontResolver::drawsFromStrike(const FontDesc& desc) {
+    return resolve(desc).strike != nullptr;
+}
+
+QString installedClassicFontFolder() {
+    return QString::fromLatin1(InstalledClassicFonts);
+}
+
+QString classicFontFile(const QString& faceName) {
+    for (const auto& [name, file] : ClassicFaces)
+        if (faceName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(file);
+    return {};
 }
 
 QFont resolveFont(const FontDesc& desc) {

@@ -6,38 +6,31 @@
 #include <memory>
 #include <vector>
 
+#include "caption_ink.h"
 #include "font.h"
+#include "glyph_strike.h"
 
 namespace lirawen {
-
-// A caption as the classic prefix-text drawing paints it: the ink of its glyphs (and of the
-// access-key underline) as horizontal runs relative to the caption's top-left corner.
-struct CaptionInk {
-    struct Run {
-        int y;
-        int x;
-        int length;
-    };
-    std::vector<Run> runs;
-    int width = 0;       // the caption measured as stored: every "&" and space counts
-    int height = 0;      // one line of the font
-    int drawnWidth = 0;  // the glyphs once the access-key prefixes are gone
-};
 
 // Turns stored font descriptions into drawable faces with whole-pixel metrics. The classic
 // faces ("MS Sans Serif", "Wingdings") come from their own files, since fontconfig rejects them;
 // a face that cannot be had is replaced by an outline font of the same pixel size. Bold is drawn
 // the classic way: twice, one pixel apart, and one pixel wider per character. Faces and
 // captions are resolved once and kept, so painting costs a lookup.
+//
+// Captions in a face that has a glyph strike, whose file is the one the strike was taken from,
+// are put together from the strike; no font is opened for them. Any other caption is drawn
+// through Qt, which gives the same pixels.
 class FontResolver {
   public:
-    // Looks for the classic faces' files in `classicFontFolder`.
-    explicit FontResolver(QString classicFontFolder);
+    // Looks for the classic faces' files in `classicFontFolder`; `strikes` is read in place.
+    explicit FontResolver(QString classicFontFolder, QByteArrayView strikes = {});
     ~FontResolver();
     FontResolver(const FontResolver&) = delete;
     FontResolver& operator=(const FontResolver&) = delete;
 
-    // The resolver of the installed classic faces, shared by every surface.
+    // The resolver of the installed classic faces with the strikes built into the program,
+    // shared by every surface.
     static FontResolver& shared();
 
     // The face drawn: regular weight where bold is emulated.
@@ -50,16 +43,27 @@ class FontResolver {
     // The caption's ink, kept for the next paint; the reference holds until the next call.
     const CaptionInk& caption(const FontDesc& desc, const QString& text);
     int lineHeight(const FontDesc& desc);
+    // Where the baseline lies below the top of the line.
+    int ascent(const FontDesc& desc);
+    // True when captions in the face come from a glyph strike.
+    bool drawsFromStrike(const FontDesc& desc);
 
   private:
     struct Resolved;
     Resolved& resolve(const FontDesc& desc);
+    Resolved& opened(const FontDesc& desc);
     QString familyFor(const QString& name);
 
     QString folder_;
+    GlyphStrikes strikes_;
     QHash<QString, QString> families_;
     std::vector<std::unique_ptr<Resolved>> resolved_;
 };
+
+// Where the classic faces are installed.
+QString installedClassicFontFolder();
+// The file of a classic face in the classic fonts' folder; empty for any other face.
+QString classicFontFile(const QString& faceName);
 
 // The drawable font for a stored font description, sized in pixels at 96 dpi.
 QFont resolveFont(const FontDesc& desc);

@@ -100,23 +100,39 @@ int Surface::textHeight(const QString&) const {
     return font_ ? measureTextHeight(font_->desc()) : 0;
 }
 
+bool Surface::hasMask() const {
+    return backStyle_ == BackStyle::Transparent && maskPicture_ && maskPicture_->hasImage();
+}
+
+QRgb Surface::maskKey() const {
+    return resolveColor(maskColor_).rgb() & 0xFFFFFF;
+}
+
 bool Surface::isSeeThrough(int x, int y) const {
-    if (backStyle_ != BackStyle::Transparent || !maskPicture_ || !maskPicture_->hasImage())
-        return false;
+    if (!hasMask()) return false;
     const QImage& mask = maskPicture_->image();
     if (!mask.valid(x, y)) return true;
-    return (mask.pixel(x, y) & 0xFFFFFF) == (resolveColor(maskColor_).rgb() & 0xFFFFFF);
+    return (mask.pixel(x, y) & 0xFFFFFF) == maskKey();
 }
 
 QRegion Surface::shape() const {
     const QRect whole(0, 0, width_, height_);
-    if (backStyle_ != BackStyle::Transparent || !maskPicture_ || !maskPicture_->hasImage())
-        return QRegion(whole);
+    if (!hasMask()) return QRegion(whole);
+    const QImage& mask = maskPicture_->image();
+    const QRgb key = maskKey();
+    // Rows of 32-bit colours are read as they lie; other formats pixel by pixel, as QImage
+    // gives their colours.
+    const bool direct =
+        mask.format() == QImage::Format_RGB32 || mask.format() == QImage::Format_ARGB32;
+    const int rows = std::min(height_, mask.height());
+    const int columns = std::min(width_, mask.width());
     QRegion region;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < rows; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         int runStart = -1;
-        for (int x = 0; x <= width_; ++x) {
-            const bool solid = x < width_ && !isSeeThrough(x, y);
+        for (int x = 0; x <= columns; ++x) {
+            const bool solid =
+                x < columns && ((direct ? line[x] : mask.pixel(x, y)) & 0xFFFFFF) != key;
             if (solid && runStart < 0) runStart = x;
             if (!solid && runStart >= 0) {
                 region += QRect(runStart, y, x - runStart, 1);

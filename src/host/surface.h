@@ -139,6 +139,8 @@ class Surface {
 
   private:
     void paintBackground();
+    bool hasMask() const;
+    QRgb maskKey() const;
     // Clipped to the image; 64-bit so that far-off captions cannot overflow.
     void fillSpan(qint64 x, qint64 y, qint64 length, QRgb color);
     void fillColumn(qint64 x, qint64 y, qint64 length, QRgb color);

@@ -8,10 +8,19 @@ namespace {
 TEST(PropertyBag, FindsKeysRegardlessOfCaseAndKeepsThemLowerCase) {
     PropertyBag bag;
     bag.write(QStringLiteral("CaptionOffsetX"), std::int32_t{12}, std::int32_t{0});
-    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("captionoffsetx"), std::int32_t{0})), 12);
-    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("CAPTIONOFFSETX"), std::int32_t{0})), 12);
+    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("captionoffsetx"), std::int32_t{0})),
+              12);
+    EXPECT_EQ(std::get<std::int32_t>(bag.read(QStringLiteral("CAPTIONOFFSETX"), std::int32_t{0})),
+              12);
     ASSERT_EQ(bag.entries().size(), 1u);
     EXPECT_EQ(bag.entries()[0].first, QStringLiteral("captionoffsetx"));
+    EXPECT_FALSE(bag.contains(QStringLiteral("CaptionOffset")));
+
+    // Keys beyond ASCII are found in lower case all the same.
+    bag.set(QStringLiteral("Gr\u00D6sse"), std::int32_t{3});
+    EXPECT_TRUE(bag.contains(QStringLiteral("gr\u00F6SSE")));
+    EXPECT_EQ(bag.entries()[1].first, QStringLiteral("gr\u00F6sse"));
+    EXPECT_EQ(bag.read(QStringLiteral("Gro\u0308sse"), std::int32_t{0}), Value(std::int32_t{0}));
 }
 
 TEST(PropertyBag, StoresNothingWhenTheValueEqualsItsDefault) {
