@@ -1,36 +1,37 @@
 #include "mpv_player.h"
 
-#include <mpv/client.h>
-
 #include <QGuiApplication>
 
+#include "host/qt/mpv_library.h"
 #include "host/qt/mpv_options.h"
 
 namespace lirawen {
 
-MpvPlayer::MpvPlayer(const MediaSettings& settings, std::uintptr_t nativeWindow) {
-    mpv_handle* mpv = mpv_create();
+MpvPlayer::MpvPlayer(const MpvLibrary& lib, const MediaSettings& settings,
+                     std::uintptr_t nativeWindow)
+    : lib_(lib) {
+    mpv_handle* mpv = lib_.create();
     if (!mpv) return;
     for (const auto& [name, value] : mpvOptions(settings))
-        mpv_set_option_string(mpv, name.constData(), value.constData());
+        lib_.setOptionString(mpv, name.constData(), value.constData());
     const QByteArray wid = QByteArray::number(static_cast<qulonglong>(nativeWindow));
-    mpv_set_option_string(mpv, "wid", wid.constData());
-    if (mpv_initialize(mpv) < 0) {
-        mpv_terminate_destroy(mpv);
+    lib_.setOptionString(mpv, "wid", wid.constData());
+    if (lib_.initialize(mpv) < 0) {
+        lib_.terminateDestroy(mpv);
         return;
     }
     mpv_ = mpv;
-    mpv_set_wakeup_callback(mpv_, &MpvPlayer::wakeUp, this);
+    lib_.setWakeupCallback(mpv_, &MpvPlayer::wakeUp, this);
     const QByteArray url = settings.url.toUtf8();
     const char* command[] = {"loadfile", url.constData(), nullptr};
-    mpv_command_async(mpv_, 0, command);
+    lib_.commandAsync(mpv_, 0, command);
 }
 
 MpvPlayer::~MpvPlayer() {
     if (!mpv_) return;
     // No wakeup runs once this returns, and the queued ones die with events_.
-    mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-    mpv_terminate_destroy(mpv_);
+    lib_.setWakeupCallback(mpv_, nullptr, nullptr);
+    lib_.terminateDestroy(mpv_);
 }
 
 // Called on one of mpv's threads: it may only hand the work to the user-interface thread.
@@ -43,15 +44,18 @@ void MpvPlayer::wakeUp(void* self) {
 // Nothing is acted on: the player runs on its own and reports nothing to anyone. Its queue is
 // emptied so that it never fills.
 void MpvPlayer::drainEvents() {
-    while (mpv_wait_event(mpv_, 0)->event_id != MPV_EVENT_NONE) {
+    while (lib_.waitEvent(mpv_, 0)->event_id != MPV_EVENT_NONE) {
     }
 }
 
-// mpv's wid is an X11 window here; on any other platform the window stays empty.
+// mpv's wid is an X11 window here; on any other platform, or without libmpv, the window stays
+// empty.
 std::unique_ptr<MediaPlayer> createMediaPlayer(const MediaSettings& settings,
                                                std::uintptr_t nativeWindow) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto player = std::make_unique<MpvPlayer>(settings, nativeWindow);
+    const MpvLibrary* lib = MpvLibrary::get();
+    if (!lib) return nullptr;
+    auto player = std::make_unique<MpvPlayer>(*lib, settings, nativeWindow);
     if (!player->started()) return nullptr;
     return player;
 }

@@ -9,11 +9,13 @@ struct mpv_handle;
 
 namespace lirawen {
 
+struct MpvLibrary;
+
 // The media component on libmpv: one mpv core drawing into a native window through `wid`.
 class MpvPlayer final : public MediaPlayer {
   public:
     // Null handle when mpv cannot be created or started.
-    MpvPlayer(const MediaSettings& settings, std::uintptr_t nativeWindow);
+    MpvPlayer(const MpvLibrary& lib, const MediaSettings& settings, std::uintptr_t nativeWindow);
     ~MpvPlayer() override;
 
     bool started() const { return mpv_ != nullptr; }
@@ -25,6 +27,7 @@ class MpvPlayer final : public MediaPlayer {
     // Receives the queued calls that bring mpv's events to the user-interface thread; its
     // destruction drops any that are still pending.
     QObject events_;
+    const MpvLibrary& lib_;
     mpv_handle* mpv_ = nullptr;
 };
 

@@ -1,0 +1,39 @@
+#include "mpv_library.h"
+
+#include <QLibrary>
+#include <optional>
+
+namespace lirawen {
+
+namespace {
+
+std::optional<MpvLibrary> load() {
+    // The major version of the interface this program was compiled against names the library.
+    static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
+    if (!library.load()) return std::nullopt;
+    bool complete = true;
+    auto resolve = [&complete](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+            library.resolve(name));
+        complete = complete && function != nullptr;
+    };
+    MpvLibrary mpv{};
+    resolve(mpv.create, "mpv_create");
+    resolve(mpv.setOptionString, "mpv_set_option_string");
+    resolve(mpv.initialize, "mpv_initialize");
+    resolve(mpv.terminateDestroy, "mpv_terminate_destroy");
+    resolve(mpv.setWakeupCallback, "mpv_set_wakeup_callback");
+    resolve(mpv.commandAsync, "mpv_command_async");
+    resolve(mpv.waitEvent, "mpv_wait_event");
+    if (!complete) return std::nullopt;
+    return mpv;
+}
+
+}  // namespace
+
+const MpvLibrary* MpvLibrary::get() {
+    static const std::optional<MpvLibrary> loaded = load();
+    return loaded ? &*loaded : nullptr;
+}
+
+}  // namespace lirawen
