@@ -1,10 +1,13 @@
 #include "control_host.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QShortcut>
 
 #include "host/qt/key_codes.h"
@@ -32,6 +35,27 @@ int shiftBits(Qt::KeyboardModifiers modifiers) {
 }
 
 // The host's pointer codes; 99 is the control's own picture and is handled apart.
+// The cursor made from a picture, made once a picture: the buttons of a stored layout share
+// their few pictures, and making a cursor is dear. The cache belongs to the application, so its
+// cursors go before the platform does; it holds each picture so that no address is reused.
+const QCursor& pictureCursor(const PicturePtr& picture) {
+    struct Cache : QObject {
+        QHash<const Picture*, std::pair<PicturePtr, QCursor>> cursors;
+    };
+    static QPointer<Cache> cache;
+    if (!cache) {
+        cache = new Cache;
+        cache->setParent(QCoreApplication::instance());
+    }
+    auto it = cache->cursors.find(picture.get());
+    if (it == cache->cursors.end()) {
+        const QCursor cursor(QPixmap::fromImage(picture->image()), picture->hotSpot().x(),
+                             picture->hotSpot().y());
+        it = cache->cursors.insert(picture.get(), {picture, cursor});
+    }
+    return it->second;
+}
+
 Qt::CursorShape pointerShape(int code) {
     switch (code) {
     case 1:
@@ -169,8 +193,7 @@ void ControlHost::applyShape() {
 void ControlHost::applyCursor() {
     const PicturePtr& icon = surface_.mouseIcon();
     if (surface_.mousePointer() == 99 && icon && icon->hasImage()) {
-        setCursor(QCursor(QPixmap::fromImage(icon->image()), icon->hotSpot().x(),
-                          icon->hotSpot().y()));
+        setCursor(pictureCursor(icon));
     } else if (surface_.mousePointer() == 0) {
         unsetCursor();
     } else {
