@@ -18,7 +18,8 @@ struct NoEvents final : FormEvents {
 };
 
 const ControlFactories Factories{
-    {QStringLiteral("ButtonEx"), [](ControlSite& site) { return std::make_unique<ButtonEx>(site); }},
+    {QStringLiteral("ButtonEx"),
+     [](ControlSite& site) { return std::make_unique<ButtonEx>(site); }},
 };
 
 void BM_ReadForm1Layout(benchmark::State& state) {

@@ -10,7 +10,7 @@ namespace lirawen {
 
 // The named values of one placement. Keys are kept in lower case and found regardless of case.
 class PropertyStore {
-public:
+  public:
     virtual ~PropertyStore() = default;
     // The stored value, or `fallback` when the key is absent.
     virtual Value read(const QString& key, const Value& fallback) const = 0;
@@ -20,7 +20,7 @@ public:
 
 // A store held in memory, keeping its entries in the order they were first written.
 class PropertyBag final : public PropertyStore {
-public:
+  public:
     using Entry = std::pair<QString, Value>;
 
     Value read(const QString& key, const Value& fallback) const override;
@@ -31,7 +31,7 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     bool contains(const QString& key) const;
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

@@ -8,15 +8,19 @@ namespace lirawen {
 // Where a control stands while the layout is designed: no window, no timer, no container
 // events, and UserMode false, as in any designer.
 class DesignSite final : public ControlSite {
-public:
+  public:
     DesignSite(FontPtr ambientFont, Control* control = nullptr)
         : font_(std::move(ambientFont)), control_(control) {}
 
     void attach(Control* control) { control_ = control; }
 
     Surface& surface() override { return surface_; }
-    void setWidthTwips(double width) override { resize(pixelsFromTwips(width), surface_.drawableHeight()); }
-    void setHeightTwips(double height) override { resize(surface_.drawableWidth(), pixelsFromTwips(height)); }
+    void setWidthTwips(double width) override {
+        resize(pixelsFromTwips(width), surface_.drawableHeight());
+    }
+    void setHeightTwips(double height) override {
+        resize(surface_.drawableWidth(), pixelsFromTwips(height));
+    }
     void setTimerInterval(int) override {}
     void setTimerEnabled(bool) override {}
     bool timerEnabled() const override { return false; }
@@ -29,7 +33,7 @@ public:
     void propertyChanged(const QString&) override {}
     void raiseEvent(const QString&, std::span<const EventArg>) override {}
 
-private:
+  private:
     void resize(int width, int height) {
         if (width == surface_.drawableWidth() && height == surface_.drawableHeight()) return;
         surface_.resize(width, height);

@@ -20,9 +20,12 @@ constexpr OleColor DarkOlive = rgb(64, 64, 0);
 constexpr int CustomPointer = 99;
 
 FontPtr msSansSerif(std::int16_t weight) {
-    return makeFont({QLatin1String(StripButtonFontName), StripButtonFontSizeTenThousandths, weight, 0});
+    return makeFont(
+        {QLatin1String(StripButtonFontName), StripButtonFontSizeTenThousandths, weight, 0});
 }
-FontPtr wingdingsBold() { return makeFont({QStringLiteral("Wingdings"), 97500, 700, 2}); }
+FontPtr wingdingsBold() {
+    return makeFont({QStringLiteral("Wingdings"), 97500, 700, 2});
+}
 
 // The skin pair a family wears: normal and hover.
 struct Skins {
@@ -37,7 +40,7 @@ constexpr Skins QuestionSkin{"skins/question-normal.bmp", "skins/question-hover.
 constexpr const char* HandCursor = "cursors/hand.cur";
 
 class Designer {
-public:
+  public:
     Designer(const ArtworkFiles& artwork, FontPtr ambient)
         : artwork_(artwork), ambient_(std::move(ambient)) {}
 
@@ -78,13 +81,13 @@ public:
         return p;
     }
 
-private:
+  private:
     const ArtworkFiles& artwork_;
     FontPtr ambient_;
 };
 
-Placement pictureBox(const char* name, const char* parent, int left, int top, int width,
-                     int height, OleColor back, BorderStyle border) {
+Placement pictureBox(const char* name, const char* parent, int left, int top, int width, int height,
+                     OleColor back, BorderStyle border) {
     Placement p;
     p.kind = Placement::Kind::PictureBox;
     p.name = QLatin1String(name);
@@ -106,7 +109,8 @@ struct ShellButton {
     Skins skins;
 };
 
-constexpr const char* GuidanceQuestion = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?";
+constexpr const char* GuidanceQuestion =
+    "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?";
 
 constexpr ShellButton Tanong{"Tanong", 60, 30, 1410, 810, GuidanceQuestion, QuestionSkin};
 constexpr std::array<ShellButton, 2> BookScrollButtons{{
@@ -151,23 +155,25 @@ FormLayout designForm1(const ArtworkFiles& artwork) {
     placements.push_back(shellButton(d, Tanong, plainStyle));
 
     const OleColor desktop = systemColor(ColorDesktop);
-    placements.push_back(pictureBox("Picture1", "", 1530, 15, 12045, 780, Black, BorderStyle::FlatSingle));
+    placements.push_back(
+        pictureBox("Picture1", "", 1530, 15, 12045, 780, Black, BorderStyle::FlatSingle));
     placements.push_back(
         pictureBox("Picture2", "Picture1", 0, 0, 60000, 780, desktop, BorderStyle::FlatSingle));
     for (const BookEntry& book : BookCatalogue) {
-        placements.push_back(d.button(
-            book.name, "Picture2", book.left(), BookButtonTop, BookButtonWidth, BookButtonHeight,
-            book.toolTipText, BookSkin, [&book](ButtonEx& b) {
-                b.setCaption(book.caption);
-                b.setCaptionOffsetX(book.captionOffsetX);
-                b.setCaptionOffsetY(book.captionOffsetY);
-                b.setForeColor(book.foreColor);
-                b.setFont(msSansSerif(StripButtonFontWeight));
-                b.setHighlightColor(book.highlightColor);
-            }));
+        placements.push_back(d.button(book.name, "Picture2", book.left(), BookButtonTop,
+                                      BookButtonWidth, BookButtonHeight, book.toolTipText, BookSkin,
+                                      [&book](ButtonEx& b) {
+                                          b.setCaption(book.caption);
+                                          b.setCaptionOffsetX(book.captionOffsetX);
+                                          b.setCaptionOffsetY(book.captionOffsetY);
+                                          b.setForeColor(book.foreColor);
+                                          b.setFont(msSansSerif(StripButtonFontWeight));
+                                          b.setHighlightColor(book.highlightColor);
+                                      }));
     }
 
-    placements.push_back(pictureBox("Picture4", "", 15, 840, 14070, 382, Black, BorderStyle::Sunken3D));
+    placements.push_back(
+        pictureBox("Picture4", "", 15, 840, 14070, 382, Black, BorderStyle::Sunken3D));
     placements.push_back(
         pictureBox("Picture5", "Picture4", 0, 0, 80400, 400, desktop, BorderStyle::None));
     for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter) {
@@ -182,7 +188,8 @@ FormLayout designForm1(const ArtworkFiles& artwork) {
                                       }));
     }
 
-    for (const ShellButton& b : BookScrollButtons) placements.push_back(shellButton(d, b, plainStyle));
+    for (const ShellButton& b : BookScrollButtons)
+        placements.push_back(shellButton(d, b, plainStyle));
     for (const auto& [b, arrowhead] : VerseScrollButtons) {
         placements.push_back(shellButton(d, b, [arrowhead](ButtonEx& button) {
             button.setBackColor(Black);

@@ -15,8 +15,10 @@ namespace {
 bool write(const QString& path, const lirawen::FormLayout& layout) {
     const auto bytes = lirawen::encodeFormLayout(layout);
     QFile file(path);
-    if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes.value) != bytes.value->size()) {
-        QTextStream(stderr) << "lirawen_layout: cannot write " << path << ": " << bytes.error << "\n";
+    if (!bytes || !file.open(QIODevice::WriteOnly) ||
+        file.write(*bytes.value) != bytes.value->size()) {
+        QTextStream(stderr) << "lirawen_layout: cannot write " << path << ": " << bytes.error
+                            << "\n";
         return false;
     }
     return true;
@@ -35,7 +37,8 @@ int main(int argc, char* argv[]) {
     try {
         const lirawen::ArtworkFiles artwork(args[1]);
         QDir().mkpath(args[2]);
-        return write(args[2] + QStringLiteral("/form1.layout"), lirawen::designForm1(artwork)) ? 0 : 1;
+        return write(args[2] + QStringLiteral("/form1.layout"), lirawen::designForm1(artwork)) ? 0
+                                                                                               : 1;
     } catch (const std::exception& e) {
         QTextStream(stderr) << "lirawen_layout: " << e.what() << "\n";
         return 1;

@@ -58,35 +58,35 @@ const QCursor& pictureCursor(const PicturePtr& picture) {
 
 Qt::CursorShape pointerShape(int code) {
     switch (code) {
-    case 1:
-        return Qt::ArrowCursor;
-    case 2:
-        return Qt::CrossCursor;
-    case 3:
-        return Qt::IBeamCursor;
-    case 5:
-    case 15:
-        return Qt::SizeAllCursor;
-    case 6:
-        return Qt::SizeBDiagCursor;
-    case 7:
-        return Qt::SizeVerCursor;
-    case 8:
-        return Qt::SizeFDiagCursor;
-    case 9:
-        return Qt::SizeHorCursor;
-    case 10:
-        return Qt::UpArrowCursor;
-    case 11:
-        return Qt::WaitCursor;
-    case 12:
-        return Qt::ForbiddenCursor;
-    case 13:
-        return Qt::BusyCursor;
-    case 14:
-        return Qt::WhatsThisCursor;
-    default:
-        return Qt::ArrowCursor;
+        case 1:
+            return Qt::ArrowCursor;
+        case 2:
+            return Qt::CrossCursor;
+        case 3:
+            return Qt::IBeamCursor;
+        case 5:
+        case 15:
+            return Qt::SizeAllCursor;
+        case 6:
+            return Qt::SizeBDiagCursor;
+        case 7:
+            return Qt::SizeVerCursor;
+        case 8:
+            return Qt::SizeFDiagCursor;
+        case 9:
+            return Qt::SizeHorCursor;
+        case 10:
+            return Qt::UpArrowCursor;
+        case 11:
+            return Qt::WaitCursor;
+        case 12:
+            return Qt::ForbiddenCursor;
+        case 13:
+            return Qt::BusyCursor;
+        case 14:
+            return Qt::WhatsThisCursor;
+        default:
+            return Qt::ArrowCursor;
     }
 }
 
@@ -109,7 +109,9 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
     surface_.setObserver(this);
 }
 
-ControlHost::~ControlHost() { surface_.setObserver(nullptr); }
+ControlHost::~ControlHost() {
+    surface_.setObserver(nullptr);
+}
 
 void ControlHost::build(const ControlFactory& factory, const PropertyStore& store, int widthTwips,
                         int heightTwips) {
@@ -143,10 +145,16 @@ void ControlHost::setTimerEnabled(bool on) {
         timer_.stop();
 }
 
-double ControlHost::twipsPerPixelX() const { return TwipsPerPixel; }
-double ControlHost::twipsPerPixelY() const { return TwipsPerPixel; }
+double ControlHost::twipsPerPixelX() const {
+    return TwipsPerPixel;
+}
+double ControlHost::twipsPerPixelY() const {
+    return TwipsPerPixel;
+}
 
-QPoint ControlHost::cursorPosition() const { return mapFromGlobal(QCursor::pos()); }
+QPoint ControlHost::cursorPosition() const {
+    return mapFromGlobal(QCursor::pos());
+}
 
 void ControlHost::raiseEvent(const QString& name, std::span<const EventArg> args) {
     events_.controlEvent(objectName(), name, args);
@@ -155,29 +163,30 @@ void ControlHost::raiseEvent(const QString& name, std::span<const EventArg> args
 void ControlHost::surfaceChanged(SurfaceChange change) {
     if (change == SurfaceChange::Image || change == SurfaceChange::Size) deviceImageDirty_ = true;
     switch (change) {
-    case SurfaceChange::Image:
-        update();
-        break;
-    case SurfaceChange::Size:
-        resize(surface_.drawableWidth(), surface_.drawableHeight());
-        update();
-        break;
-    case SurfaceChange::Shape:
-        // A repaint removes and sets the mask in one go: apply the outcome once, afterwards.
-        if (!shapeDirty_) {
-            shapeDirty_ = true;
-            QMetaObject::invokeMethod(this, [this] { applyShape(); }, Qt::QueuedConnection);
-        }
-        break;
-    case SurfaceChange::Cursor:
-        applyCursor();
-        break;
-    case SurfaceChange::Enabled:
-        setEnabled(surface_.enabled());
-        break;
-    case SurfaceChange::AccessKeys:
-        applyAccessKey();
-        break;
+        case SurfaceChange::Image:
+            update();
+            break;
+        case SurfaceChange::Size:
+            resize(surface_.drawableWidth(), surface_.drawableHeight());
+            update();
+            break;
+        case SurfaceChange::Shape:
+            // A repaint removes and sets the mask in one go: apply the outcome once, afterwards.
+            if (!shapeDirty_) {
+                shapeDirty_ = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { applyShape(); }, Qt::QueuedConnection);
+            }
+            break;
+        case SurfaceChange::Cursor:
+            applyCursor();
+            break;
+        case SurfaceChange::Enabled:
+            setEnabled(surface_.enabled());
+            break;
+        case SurfaceChange::AccessKeys:
+            applyAccessKey();
+            break;
     }
 }
 
@@ -209,7 +218,8 @@ void ControlHost::applyAccessKey() {
     accessKey_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + keys.left(1)), window());
     connect(accessKey_, &QShortcut::activated, this, [this] {
         if (control_ && isEnabled() && isVisibleTo(window()))
-            control_->accessKeyPress(surface_.accessKeys().isEmpty() ? 0 : surface_.accessKeys()[0].unicode());
+            control_->accessKeyPress(
+                surface_.accessKeys().isEmpty() ? 0 : surface_.accessKeys()[0].unicode());
     });
 }
 

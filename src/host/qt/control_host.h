@@ -16,8 +16,9 @@ namespace lirawen {
 // The child window that holds one custom control: shows its surface, applies its shape, cursor
 // and tooltip, runs its timer, and forwards input to it.
 class ControlHost final : public QWidget, public ControlSite, private SurfaceObserver {
-public:
-    ControlHost(const Placement& placement, QWidget* parent, FormEvents& events, FontPtr ambientFont);
+  public:
+    ControlHost(const Placement& placement, QWidget* parent, FormEvents& events,
+                FontPtr ambientFont);
     ~ControlHost() override;
 
     // Creates the control, runs Initialize and ReadProperties, then applies the placement's
@@ -43,7 +44,7 @@ public:
     void propertyChanged(const QString&) override {}
     void raiseEvent(const QString& name, std::span<const EventArg> args) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -53,7 +54,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void surfaceChanged(SurfaceChange change) override;
     void setExtentPixels(int width, int height);
     void applyShape();

@@ -13,8 +13,8 @@ std::optional<MpvLibrary> load() {
     if (!library.load()) return std::nullopt;
     bool complete = true;
     auto resolve = [&complete](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-            library.resolve(name));
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
         complete = complete && function != nullptr;
     };
     MpvLibrary mpv{};

@@ -9,7 +9,7 @@ namespace lirawen {
 // A clipping frame or a sliding panel: a child window with a background colour and a border.
 // Its children live in the inner area, so they are clipped by the border as well.
 class PictureBox final : public QWidget {
-public:
+  public:
     PictureBox(const Placement& placement, QWidget* parent);
 
     // Where children go: the area inside the border.
@@ -21,10 +21,10 @@ public:
 
     static int borderWidth(BorderStyle border);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     BorderStyle border_;
     QWidget* inner_;
 };
