@@ -139,7 +139,9 @@ void Surface::drawStateText(const QString& text, int x, int y, unsigned flags) {
             fillSpan(ox + run.x, oy + run.y, run.length, color);
     };
     const QRgb color = resolveColor(foreColor_).rgb();
-    record({SurfaceOp::Kind::Text, QRect(x, y, 0, 0), color, flags, {}, font_, text});
+    // By its corners: a caption far off the surface may stand at the very ends of the int range.
+    record(
+        {SurfaceOp::Kind::Text, QRect(QPoint(x, y), QPoint(x, y)), color, flags, {}, font_, text});
     if (flags & DSS_DISABLED) {
         paint(left + 1, qint64{y} + 1, systemRgb(ColorButtonHighlight));
         paint(left, y, systemRgb(ColorButtonShadow));
