@@ -10,6 +10,7 @@
 #include "colour.h"
 #include "device_pixels.h"
 #include "font_resolver.h"
+#include "prefix_text.h"
 #include "surface.h"
 
 namespace lirawen {
@@ -29,18 +30,11 @@ std::vector<Glyph> placeGlyphs(const FontDesc& desc, const QString& text) {
     FontResolver& fonts = FontResolver::shared();
     std::vector<Glyph> placed;
     int x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        bool underlined = false;
-        if (c == u'&') {
-            if (++i == text.size()) break;
-            c = text[i];
-            underlined = c != u'&';
-        }
+    forEachDrawnChar(text, [&](QChar c, bool underlined) {
         const int advance = measureTextWidth(desc, QString(c));
         placed.push_back({fonts.glyphChar(desc, c), x, advance, underlined});
         x += advance;
-    }
+    });
     return placed;
 }
 

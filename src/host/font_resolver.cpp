@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "prefix_text.h"
 #include "units.h"
 
 namespace lirawen {
@@ -183,18 +184,10 @@ CaptionInk FontResolver::Resolved::draw(const QString& text) const {
     };
     std::vector<Placed> placed;
     int x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        bool underlined = false;
-        if (c == u'&') {
-            // A lone "&" at the end draws nothing; "&&" is one literal ampersand.
-            if (++i == text.size()) break;
-            c = text[i];
-            underlined = c != u'&';
-        }
+    forEachDrawnChar(text, [&](QChar c, bool underlined) {
         placed.push_back({glyph(c), x, advance(c), underlined});
         x += advance(c);
-    }
+    });
     ink.drawnWidth = x;
     if (placed.empty()) return ink;
 

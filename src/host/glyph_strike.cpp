@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "prefix_text.h"
+
 namespace lirawen {
 
 namespace {
@@ -128,14 +130,7 @@ std::optional<CaptionInk> StrikeFace::compose(const QString& text) const {
     }
     std::vector<CaptionInk::Run> spans;
     int x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        bool underlined = false;
-        if (c == u'&') {
-            if (++i == text.size()) break;
-            c = text[i];
-            underlined = c != u'&';
-        }
+    forEachDrawnChar(text, [&](QChar c, bool underlined) {
         const Glyph g = *glyph(c);
         for (int r = 0; r < g.runCount; ++r) {
             const std::uint8_t* run =
@@ -146,7 +141,7 @@ std::optional<CaptionInk> StrikeFace::compose(const QString& text) const {
         // The access-key rule: one pixel under the baseline, the character's advance long.
         if (underlined && g.advance > 0) spans.push_back({ascent_ + 1, x, g.advance});
         x += g.advance;
-    }
+    });
     ink.drawnWidth = x;
 
     // Ink is solid or absent, so overlapping glyphs simply add up; touching spans make one run.
