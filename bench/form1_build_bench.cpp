@@ -2,8 +2,6 @@
 // creating the 185 buttons and running their ReadProperties, with the widgets that host them.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "controls/buttonex/button_ex.h"
 #include "host/qt/form_window.h"
 #include "shell/form1_layout.h"
@@ -37,12 +35,3 @@ void BM_BuildForm1(benchmark::State& state) {
 BENCHMARK(BM_BuildForm1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

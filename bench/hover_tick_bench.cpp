@@ -3,7 +3,6 @@
 // so neither may draw or allocate; the counters report both per call.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <new>
 
@@ -111,14 +110,3 @@ BENCHMARK(BM_MoveOverHoveredButton);
 
 }  // namespace
 }  // namespace lirawen
-
-// Painting measures captions, which needs the application's font database.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

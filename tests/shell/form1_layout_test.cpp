@@ -5,17 +5,13 @@
 
 #include "host/units.h"
 #include "shell/form1_layout.h"
+#include "support/form1_layout_fixture.h"
 
 namespace lirawen {
 namespace {
 
 const FormLayout& layout() {
-    static const FormLayout form = [] {
-        auto result = form1Layout();
-        EXPECT_TRUE(result) << result.error.toStdString();
-        return result ? std::move(*result.value) : FormLayout();
-    }();
-    return form;
+    return testing::form1StoredLayout();
 }
 
 QStringList keysOf(const Placement& p) {

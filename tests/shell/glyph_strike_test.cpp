@@ -9,17 +9,13 @@
 #include "host/glyph_strike.h"
 #include "host/surface.h"
 #include "shell/form1_layout.h"
+#include "support/form1_layout_fixture.h"
 
 namespace lirawen {
 namespace {
 
 const FormLayout& layout() {
-    static const FormLayout form = [] {
-        auto result = form1Layout();
-        EXPECT_TRUE(result) << result.error.toStdString();
-        return result ? std::move(*result.value) : FormLayout();
-    }();
-    return form;
+    return testing::form1StoredLayout();
 }
 
 QByteArrayView builtInStrikeFile() {
