@@ -78,6 +78,33 @@ int Picture::heightHiMetric() const {
     return hiMetricFromPixels(image_.height());
 }
 
+const QRegion& Picture::solidRegion(QRgb key) const {
+    key &= 0xFFFFFF;
+    if (solid_ && solid_->first == key) return solid_->second;
+    // Rows of 32-bit colours are read as they lie; other formats pixel by pixel, as QImage
+    // gives their colours.
+    const bool direct =
+        image_.format() == QImage::Format_RGB32 || image_.format() == QImage::Format_ARGB32;
+    QRegion region;
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        const auto solid = [&](int x) {
+            return ((direct ? line[x] : image_.pixel(x, y)) & 0xFFFFFF) != key;
+        };
+        for (int x = 0; x < image_.width();) {
+            if (!solid(x)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image_.width() && solid(x)) ++x;
+            region += QRect(start, y, x - start, 1);
+        }
+    }
+    solid_.emplace(key, std::move(region));
+    return solid_->second;
+}
+
 PicturePtr PictureCache::fromFile(QByteArrayView file, QString* error) {
     const QByteArray key = file.toByteArray();
     if (const auto it = pictures_.constFind(key); it != pictures_.cend()) return *it;

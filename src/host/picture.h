@@ -5,8 +5,11 @@
 #include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace lirawen {
 
@@ -33,6 +36,9 @@ class Picture {
     QPoint hotSpot() const { return hotSpot_; }
     int widthHiMetric() const;
     int heightHiMetric() const;
+    // The pixels whose colour (alpha aside) differs from `key`. Remembered for the last key
+    // asked, since every button sharing a skin asks the same.
+    const QRegion& solidRegion(QRgb key) const;
 
     Picture(Type type, QByteArray file, QImage image, QPoint hotSpot);
 
@@ -41,6 +47,7 @@ class Picture {
     QByteArray file_;
     QImage image_;
     QPoint hotSpot_;
+    mutable std::optional<std::pair<QRgb, QRegion>> solid_;
 };
 
 // Decodes each distinct picture file once: equal files yield the very same picture object.

@@ -1,9 +1,7 @@
 #include "surface.h"
 
-#include <QPainter>
-#include <cstring>
-
 #include "font_resolver.h"
+#include "surface_painting.h"
 
 namespace lirawen {
 
@@ -19,30 +17,32 @@ void Surface::resize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    image_ = QImage(width, height, QImage::Format_RGB32);
     paintBackground();
     changed(SurfaceChange::Size);
     changed(SurfaceChange::Shape);
 }
 
+// Everything drawn before lies under the new background, so it is forgotten.
 void Surface::paintBackground() {
-    if (image_.isNull()) return;
-    const QRgb back = resolveColor(backColor_).rgb();
     operations_.clear();
-    record({SurfaceOp::Kind::Background, QRect(), back, 0, picture_, {}, {}});
-    image_.fill(back);
-    if (!picture_ || !picture_->hasImage()) return;
-    const QImage& picture = picture_->image();
-    // Skins are opaque bitmaps: copying their rows is what drawing them unscaled comes to.
-    if (picture.format() == QImage::Format_RGB32) {
-        const int rows = std::min(picture.height(), height_);
-        const auto bytes = static_cast<std::size_t>(std::min(picture.width(), width_)) * 4;
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(image_.scanLine(y), picture.constScanLine(y), bytes);
-        return;
+    painted_ = 0;
+    record({SurfaceOp::Kind::Background,
+            QRect(),
+            resolveColor(backColor_).rgb(),
+            0,
+            picture_,
+            {},
+            {}});
+}
+
+const QImage& Surface::image() const {
+    if (image_.width() != width_ || image_.height() != height_) {
+        image_ = QImage(width_, height_, QImage::Format_RGB32);
+        painted_ = 0;
     }
-    QPainter painter(&image_);
-    painter.drawImage(0, 0, picture);
+    if (image_.isNull()) return image_;
+    for (; painted_ < operations_.size(); ++painted_) paintOperation(image_, operations_[painted_]);
+    return image_;
 }
 
 void Surface::clear() {
@@ -119,28 +119,9 @@ QRegion Surface::shape() const {
     const QRect whole(0, 0, width_, height_);
     if (!hasMask()) return QRegion(whole);
     const QImage& mask = maskPicture_->image();
-    const QRgb key = maskKey();
-    // Rows of 32-bit colours are read as they lie; other formats pixel by pixel, as QImage
-    // gives their colours.
-    const bool direct =
-        mask.format() == QImage::Format_RGB32 || mask.format() == QImage::Format_ARGB32;
-    const int rows = std::min(height_, mask.height());
-    const int columns = std::min(width_, mask.width());
-    QRegion region;
-    for (int y = 0; y < rows; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        int runStart = -1;
-        for (int x = 0; x <= columns; ++x) {
-            const bool solid =
-                x < columns && ((direct ? line[x] : mask.pixel(x, y)) & 0xFFFFFF) != key;
-            if (solid && runStart < 0) runStart = x;
-            if (!solid && runStart >= 0) {
-                region += QRect(runStart, y, x - runStart, 1);
-                runStart = -1;
-            }
-        }
-    }
-    return region;
+    const QRegion& solid = maskPicture_->solidRegion(maskKey());
+    if (mask.width() <= width_ && mask.height() <= height_) return solid;
+    return solid & whole;
 }
 
 }  // namespace lirawen

@@ -128,7 +128,10 @@ class Surface {
     // right-justifies the glyphs within the text's measured extent.
     void drawStateText(const QString& text, int x, int y, unsigned flags);
 
-    const QImage& image() const { return image_; }
+    // The face as the operations so far have drawn it. Drawing only records an operation; the
+    // pixels are painted when the image is next looked at, so that a control redrawn many times
+    // before it is first shown pays for painting once.
+    const QImage& image() const;
     // What drew the image, oldest first, since it was last cleared or resized.
     const std::vector<SurfaceOp>& operations() const { return operations_; }
     // True where a pixel is see-through (and so click-through): transparent mode with a mask
@@ -141,16 +144,16 @@ class Surface {
     void paintBackground();
     bool hasMask() const;
     QRgb maskKey() const;
-    // Clipped to the image; 64-bit so that far-off captions cannot overflow.
-    void fillSpan(qint64 x, qint64 y, qint64 length, QRgb color);
-    void fillColumn(qint64 x, qint64 y, qint64 length, QRgb color);
+    // 64-bit so that far-off edges and captions cannot overflow.
     void edgeLine(qint64 x, qint64 y, qint64 width, qint64 height, QRgb color);
     void invertDots(qint64 x, qint64 y, qint64 width, qint64 height);
     void changed(SurfaceChange change);
     void record(SurfaceOp op) { operations_.push_back(std::move(op)); }
 
     SurfaceObserver* observer_ = nullptr;
-    QImage image_;
+    // The painted face and how many of the operations it shows.
+    mutable QImage image_;
+    mutable std::size_t painted_ = 0;
     int width_ = 0;
     int height_ = 0;
     OleColor backColor_ = 0;

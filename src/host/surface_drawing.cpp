@@ -1,8 +1,7 @@
-// The classic edge, focus-rectangle and state-text drawing, reproduced on the surface image.
+// The classic edge, focus-rectangle and state-text drawing, as the operations a surface records.
 #include <algorithm>
 #include <array>
 
-#include "font_resolver.h"
 #include "surface.h"
 
 namespace lirawen {
@@ -35,40 +34,22 @@ QRgb systemRgb(int index) {
     return systemColorValue(index).rgb();
 }
 
-// Rectangles that lie beyond int reach nothing a replay could show.
+// Far-off rectangles are held where they still lie off every surface, by their edges, so that
+// what they cover of the surface stays the same.
 QRect logicalRect(qint64 x, qint64 y, qint64 width, qint64 height) {
     const auto clamp = [](qint64 v) {
-        return static_cast<int>(std::clamp<qint64>(v, -(qint64{1} << 30), qint64{1} << 30));
+        return static_cast<int>(std::clamp<qint64>(v, -(qint64{1} << 29), qint64{1} << 29));
     };
-    return QRect(clamp(x), clamp(y), clamp(width), clamp(height));
+    const int left = clamp(x);
+    const int top = clamp(y);
+    return QRect(left, top, clamp(x + width) - left, clamp(y + height) - top);
 }
 
 }  // namespace
 
-void Surface::fillSpan(qint64 x, qint64 y, qint64 length, QRgb color) {
-    if (y < 0 || y >= height_) return;
-    const qint64 from = std::max<qint64>(x, 0);
-    const qint64 to = std::min<qint64>(x + length, width_);
-    if (from >= to) return;
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-    std::fill(line + from, line + to, color);
-}
-
-void Surface::fillColumn(qint64 x, qint64 y, qint64 length, QRgb color) {
-    if (x < 0 || x >= width_) return;
-    const qint64 from = std::max<qint64>(y, 0);
-    const qint64 to = std::min<qint64>(y + length, height_);
-    for (qint64 row = from; row < to; ++row)
-        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)))[x] = color;
-}
-
 // One line of an edge, one pixel thick.
 void Surface::edgeLine(qint64 x, qint64 y, qint64 width, qint64 height, QRgb color) {
     if (width <= 0 || height <= 0) return;
-    if (height == 1)
-        fillSpan(x, y, width, color);
-    else
-        fillColumn(x, y, height, color);
     record({SurfaceOp::Kind::Fill, logicalRect(x, y, width, height), color, 0, {}, {}, {}});
 }
 
@@ -99,18 +80,9 @@ void Surface::drawEdge(QRect& rect, unsigned edgeBits, unsigned flags) {
     changed(SurfaceChange::Image);
 }
 
-// The dots of a checkerboard anchored at the image's origin: (x + y) even is inverted.
 void Surface::invertDots(qint64 x, qint64 y, qint64 width, qint64 height) {
     if (width > 0 && height > 0)
         record({SurfaceOp::Kind::Invert, logicalRect(x, y, width, height), 0, 0, {}, {}, {}});
-    const qint64 x0 = std::max<qint64>(x, 0);
-    const qint64 x1 = std::min<qint64>(x + width, width_);
-    const qint64 y0 = std::max<qint64>(y, 0);
-    const qint64 y1 = std::min<qint64>(y + height, height_);
-    for (qint64 row = y0; row < y1; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
-        for (qint64 col = x0 + ((x0 + row) & 1); col < x1; col += 2) line[col] ^= 0x00FFFFFF;
-    }
 }
 
 // Four strips, top and bottom across the full width and the sides between them, so that no
@@ -129,25 +101,15 @@ void Surface::drawFocusRect(const QRect& rect) {
 }
 
 void Surface::drawStateText(const QString& text, int x, int y, unsigned flags) {
-    using namespace state_text;
     if (!font_ || text.isEmpty()) return;
-    const CaptionInk& ink = FontResolver::shared().caption(font_->desc(), text);
-    qint64 left = x;
-    if (flags & DSS_RIGHT) left += ink.width - ink.drawnWidth;
-    const auto paint = [&](qint64 ox, qint64 oy, QRgb color) {
-        for (const CaptionInk::Run& run : ink.runs)
-            fillSpan(ox + run.x, oy + run.y, run.length, color);
-    };
-    const QRgb color = resolveColor(foreColor_).rgb();
     // By its corners: a caption far off the surface may stand at the very ends of the int range.
-    record(
-        {SurfaceOp::Kind::Text, QRect(QPoint(x, y), QPoint(x, y)), color, flags, {}, font_, text});
-    if (flags & DSS_DISABLED) {
-        paint(left + 1, qint64{y} + 1, systemRgb(ColorButtonHighlight));
-        paint(left, y, systemRgb(ColorButtonShadow));
-    } else {
-        paint(left, y, color);
-    }
+    record({SurfaceOp::Kind::Text,
+            QRect(QPoint(x, y), QPoint(x, y)),
+            resolveColor(foreColor_).rgb(),
+            flags,
+            {},
+            font_,
+            text});
     changed(SurfaceChange::Image);
 }
 

@@ -95,6 +95,13 @@ TEST(DrawEdge, StaysInsideTheImageForRectanglesReachingOutside) {
     EXPECT_EQ(rect, QRect(0, 3, 6, 6));
 }
 
+TEST(DrawEdge, DrawsTheLinesOfARectangleReachingInFromFarOff) {
+    Surface surface = blankSurface(4, 3);
+    QRect rect(-2'000'000'000, 1, 2'000'000'003, 10);
+    surface.drawEdge(rect, EDGE_RAISED, BF_RECT);
+    EXPECT_TRUE(matchesPixelMap(surface.image(), {"....", "LLD.", "WSD."}, Legend));
+}
+
 TEST(DrawFocusRect, InvertsEveryOtherPixelOfTheOutlineAndErasesItselfWhenDrawnAgain) {
     Surface surface = blankSurface(14, 10);
     const QImage before = surface.image();
