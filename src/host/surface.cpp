@@ -92,12 +92,23 @@ void Surface::setAccessKeys(QString keys) {
 }
 
 int Surface::textWidth(const QString& text) const {
-    return font_ ? measureTextWidth(font_->desc(), text) : 0;
+    if (!font_) return 0;
+    if (font_ != widthFont_ || text != widthText_) {
+        widthFont_ = font_;
+        widthText_ = text;
+        widthMeasured_ = measureTextWidth(font_->desc(), text);
+    }
+    return widthMeasured_;
 }
 
 // One line of the font, whatever the text: the classic extent of a single-line caption.
 int Surface::textHeight(const QString&) const {
-    return font_ ? measureTextHeight(font_->desc()) : 0;
+    if (!font_) return 0;
+    if (font_ != heightFont_) {
+        heightFont_ = font_;
+        heightMeasured_ = measureTextHeight(font_->desc());
+    }
+    return heightMeasured_;
 }
 
 bool Surface::hasMask() const {

@@ -169,6 +169,13 @@ class Surface {
     PicturePtr maskPicture_;
     OleColor maskColor_ = 0;
     std::vector<SurfaceOp> operations_;
+    // The last caption and line measured: a button measures the same caption in the same font at
+    // every redraw, and fonts never change.
+    mutable FontPtr widthFont_;
+    mutable QString widthText_;
+    mutable int widthMeasured_ = 0;
+    mutable FontPtr heightFont_;
+    mutable int heightMeasured_ = 0;
 };
 
 }  // namespace lirawen

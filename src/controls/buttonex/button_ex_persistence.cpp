@@ -102,58 +102,49 @@ void ButtonEx::initProperties() {
 
 void ButtonEx::readProperties(const PropertyStore& store) {
     // Each property in interface order: read with its stored default, convert, hand to its
-    // setter. A value that does not convert stops the reading there.
-    auto read = [&store](const char* key, const Value& fallback) {
-        return std::pair{store.read(QLatin1String(key), fallback), QString::fromLatin1(key)};
-    };
-    auto integer = [&](const char* key, std::int32_t fallback,
+    // setter. A value that does not convert stops the reading there. Keys are literals, so that
+    // reading allocates no key.
+    auto integer = [&](const QString& key, std::int32_t fallback,
                        void (ButtonEx::*set)(std::int32_t)) {
-        const auto [v, k] = read(key, fallback);
-        (this->*set)(toInt32(v, k));
+        (this->*set)(toInt32(store.read(key, fallback), key));
     };
-    auto color = [&](const char* key, std::int64_t fallback, void (ButtonEx::*set)(OleColor)) {
-        const auto [v, k] = read(key, colour(fallback));
-        (this->*set)(static_cast<OleColor>(toInt32(v, k)));
+    auto color = [&](const QString& key, std::int64_t fallback, void (ButtonEx::*set)(OleColor)) {
+        (this->*set)(static_cast<OleColor>(toInt32(store.read(key, colour(fallback)), key)));
     };
-    auto boolean = [&](const char* key, bool fallback, void (ButtonEx::*set)(bool)) {
-        const auto [v, k] = read(key, fallback);
-        (this->*set)(toBool(v, k));
+    auto boolean = [&](const QString& key, bool fallback, void (ButtonEx::*set)(bool)) {
+        (this->*set)(toBool(store.read(key, fallback), key));
     };
-    auto text = [&](const char* key, const QString& fallback,
+    auto text = [&](const QString& key, const QString& fallback,
                     void (ButtonEx::*set)(const QString&)) {
-        const auto [v, k] = read(key, fallback);
-        (this->*set)(toText(v, k));
+        (this->*set)(toText(store.read(key, fallback), key));
     };
-    auto picture = [&](const char* key, void (ButtonEx::*set)(PicturePtr)) {
-        const auto [v, k] = read(key, PicturePtr());
-        (this->*set)(toPicture(v, k));
+    auto picture = [&](const QString& key, void (ButtonEx::*set)(PicturePtr)) {
+        (this->*set)(toPicture(store.read(key, PicturePtr()), key));
     };
 
-    integer("Appearance", 2, &ButtonEx::setAppearance);
-    color("BackColor", ButtonFace, &ButtonEx::setBackColor);
-    text("Caption", QStringLiteral("ButtonEx1"), &ButtonEx::setCaption);
-    integer("CaptionOffsetX", 0, &ButtonEx::setCaptionOffsetX);
-    integer("CaptionOffsetY", 0, &ButtonEx::setCaptionOffsetY);
-    boolean("Enabled", true, &ButtonEx::setEnabled);
-    color("ForeColor", ButtonText, &ButtonEx::setForeColor);
-    {
-        const auto [v, k] = read("Font", site_.ambientFont());
-        setFont(toFont(v, k));
-    }
-    color("HighlightColor", ButtonText, &ButtonEx::setHighlightColor);
-    picture("MouseIcon", &ButtonEx::setMouseIcon);
-    integer("MousePointer", 0, &ButtonEx::setMousePointer);
-    boolean("RightToLeft", false, &ButtonEx::setRightToLeft);
-    picture("SkinDisabled", &ButtonEx::setSkinDisabled);
-    picture("SkinDown", &ButtonEx::setSkinDown);
-    picture("SkinFocus", &ButtonEx::setSkinFocus);
-    picture("SkinOver", &ButtonEx::setSkinOver);
-    picture("SkinUp", &ButtonEx::setSkinUp);
-    integer("Style", 0, &ButtonEx::setStyle);
-    text("ToolTipText", QString(), &ButtonEx::setToolTipText);
-    color("TransparentColor", PureBlue, &ButtonEx::setTransparentColor);
-    integer("Value", 1, &ButtonEx::setValue);
-    integer("WhatsThisHelpID", 0, &ButtonEx::setWhatsThisHelpID);
+    integer(QStringLiteral("Appearance"), 2, &ButtonEx::setAppearance);
+    color(QStringLiteral("BackColor"), ButtonFace, &ButtonEx::setBackColor);
+    text(QStringLiteral("Caption"), QStringLiteral("ButtonEx1"), &ButtonEx::setCaption);
+    integer(QStringLiteral("CaptionOffsetX"), 0, &ButtonEx::setCaptionOffsetX);
+    integer(QStringLiteral("CaptionOffsetY"), 0, &ButtonEx::setCaptionOffsetY);
+    boolean(QStringLiteral("Enabled"), true, &ButtonEx::setEnabled);
+    color(QStringLiteral("ForeColor"), ButtonText, &ButtonEx::setForeColor);
+    const QString font = QStringLiteral("Font");
+    setFont(toFont(store.read(font, site_.ambientFont()), font));
+    color(QStringLiteral("HighlightColor"), ButtonText, &ButtonEx::setHighlightColor);
+    picture(QStringLiteral("MouseIcon"), &ButtonEx::setMouseIcon);
+    integer(QStringLiteral("MousePointer"), 0, &ButtonEx::setMousePointer);
+    boolean(QStringLiteral("RightToLeft"), false, &ButtonEx::setRightToLeft);
+    picture(QStringLiteral("SkinDisabled"), &ButtonEx::setSkinDisabled);
+    picture(QStringLiteral("SkinDown"), &ButtonEx::setSkinDown);
+    picture(QStringLiteral("SkinFocus"), &ButtonEx::setSkinFocus);
+    picture(QStringLiteral("SkinOver"), &ButtonEx::setSkinOver);
+    picture(QStringLiteral("SkinUp"), &ButtonEx::setSkinUp);
+    integer(QStringLiteral("Style"), 0, &ButtonEx::setStyle);
+    text(QStringLiteral("ToolTipText"), QString(), &ButtonEx::setToolTipText);
+    color(QStringLiteral("TransparentColor"), PureBlue, &ButtonEx::setTransparentColor);
+    integer(QStringLiteral("Value"), 1, &ButtonEx::setValue);
+    integer(QStringLiteral("WhatsThisHelpID"), 0, &ButtonEx::setWhatsThisHelpID);
 }
 
 void ButtonEx::writeProperties(PropertyStore& store) const {
