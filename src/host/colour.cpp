@@ -23,15 +23,23 @@ constexpr std::array<std::pair<int, QRgb>, 10> SystemColors{{
 
 }  // namespace
 
-QColor systemColorValue(int index) {
+QRgb systemRgb(int index) {
     for (const auto& [i, value] : SystemColors)
-        if (i == index) return QColor::fromRgb(value);
-    return QColor(Qt::black);
+        if (i == index) return value;
+    return qRgb(0, 0, 0);
+}
+
+QRgb resolveRgb(OleColor value) {
+    if (value & SystemColorFlag) return systemRgb(static_cast<int>(value & 0xFFu));
+    return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QColor systemColorValue(int index) {
+    return QColor::fromRgb(systemRgb(index));
 }
 
 QColor resolveColor(OleColor value) {
-    if (value & SystemColorFlag) return systemColorValue(static_cast<int>(value & 0xFFu));
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return QColor::fromRgb(resolveRgb(value));
 }
 
 }  // namespace lirawen

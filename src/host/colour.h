@@ -37,5 +37,8 @@ QColor systemColorValue(int index);
 
 // Resolves a stored colour, system colours included, to the colour drawn.
 QColor resolveColor(OleColor value);
+// The same as opaque 32-bit colours, for painting pixels directly.
+QRgb systemRgb(int index);
+QRgb resolveRgb(OleColor value);
 
 }  // namespace lirawen

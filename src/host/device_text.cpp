@@ -130,8 +130,8 @@ void drawDeviceText(QImage& device, qreal scale, const FontDesc& font, const QSt
     if (flags & DSS_RIGHT) left += ink.width - ink.drawnWidth;
     DeviceCaption caption(device, scale, font, text);
     if (flags & DSS_DISABLED) {
-        caption.paint(left + 1, qint64{y} + 1, systemColorValue(ColorButtonHighlight).rgb());
-        caption.paint(left, y, systemColorValue(ColorButtonShadow).rgb());
+        caption.paint(left + 1, qint64{y} + 1, systemRgb(ColorButtonHighlight));
+        caption.paint(left, y, systemRgb(ColorButtonShadow));
     } else {
         caption.paint(left, y, color);
     }

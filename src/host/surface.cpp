@@ -22,17 +22,16 @@ void Surface::resize(int width, int height) {
     changed(SurfaceChange::Shape);
 }
 
-// Everything drawn before lies under the new background, so it is forgotten.
+// Everything drawn before lies under the new background, so it is forgotten. A button lays its
+// background several times before it draws on it; laying the same one again changes nothing.
 void Surface::paintBackground() {
+    const QRgb back = resolveRgb(backColor_);
+    if (operations_.size() == 1 && operations_[0].kind == SurfaceOp::Kind::Background &&
+        operations_[0].color == back && operations_[0].picture == picture_)
+        return;
     operations_.clear();
     painted_ = 0;
-    record({SurfaceOp::Kind::Background,
-            QRect(),
-            resolveColor(backColor_).rgb(),
-            0,
-            picture_,
-            {},
-            {}});
+    record({SurfaceOp::Kind::Background, QRect(), back, 0, picture_, {}, {}});
 }
 
 const QImage& Surface::image() const {
@@ -116,7 +115,7 @@ bool Surface::hasMask() const {
 }
 
 QRgb Surface::maskKey() const {
-    return resolveColor(maskColor_).rgb() & 0xFFFFFF;
+    return resolveRgb(maskColor_) & 0xFFFFFF;
 }
 
 bool Surface::isSeeThrough(int x, int y) const {

@@ -30,10 +30,6 @@ RingColors ringColors(bool outer, unsigned bits, unsigned flags) {
                                   : RingColors{ColorButtonDarkShadow, ColorButtonLight};
 }
 
-QRgb systemRgb(int index) {
-    return systemColorValue(index).rgb();
-}
-
 // Far-off rectangles are held where they still lie off every surface, by their edges, so that
 // what they cover of the surface stays the same.
 QRect logicalRect(qint64 x, qint64 y, qint64 width, qint64 height) {
@@ -105,7 +101,7 @@ void Surface::drawStateText(const QString& text, int x, int y, unsigned flags) {
     // By its corners: a caption far off the surface may stand at the very ends of the int range.
     record({SurfaceOp::Kind::Text,
             QRect(QPoint(x, y), QPoint(x, y)),
-            resolveColor(foreColor_).rgb(),
+            resolveRgb(foreColor_),
             flags,
             {},
             font_,

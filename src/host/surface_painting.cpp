@@ -66,8 +66,8 @@ void paintText(QImage& image, const SurfaceOp& op) {
             fillSpan(image, x + run.x, y + run.y, run.length, color);
     };
     if (op.flags & DSS_DISABLED) {
-        paint(left + 1, top + 1, systemColorValue(ColorButtonHighlight).rgb());
-        paint(left, top, systemColorValue(ColorButtonShadow).rgb());
+        paint(left + 1, top + 1, systemRgb(ColorButtonHighlight));
+        paint(left, top, systemRgb(ColorButtonShadow));
     } else {
         paint(left, top, op.color);
     }

@@ -16,13 +16,13 @@ using testing::matchesPixelMap;
 constexpr OleColor Back = rgb(0x10, 0x20, 0x30);
 
 const testing::PixelLegend Legend{
-    {'.', resolveColor(Back).rgb()},
-    {'F', systemColorValue(ColorWindowFrame).rgb()},
-    {'L', systemColorValue(ColorButtonLight).rgb()},
-    {'D', systemColorValue(ColorButtonDarkShadow).rgb()},
-    {'W', systemColorValue(ColorButtonHighlight).rgb()},
-    {'S', systemColorValue(ColorButtonShadow).rgb()},
-    {'I', resolveColor(Back).rgb() ^ 0x00FFFFFF},
+    {'.', resolveRgb(Back)},
+    {'F', systemRgb(ColorWindowFrame)},
+    {'L', systemRgb(ColorButtonLight)},
+    {'D', systemRgb(ColorButtonDarkShadow)},
+    {'W', systemRgb(ColorButtonHighlight)},
+    {'S', systemRgb(ColorButtonShadow)},
+    {'I', resolveRgb(Back) ^ 0x00FFFFFF},
 };
 
 Surface blankSurface(int width, int height) {
@@ -144,7 +144,7 @@ class DrawStateText : public ::testing::Test {
     QImage plain(const QString& text, QRgb color, QPoint at = At, int underlineFrom = 0,
                  int underlineTo = 0) const {
         QImage image(Size, QImage::Format_RGB32);
-        image.fill(resolveColor(Back).rgb());
+        image.fill(resolveRgb(Back));
         paintPlain(image, text, color, at, underlineFrom, underlineTo);
         return image;
     }
@@ -187,9 +187,9 @@ TEST_F(DrawStateText, DrawsADoubledAmpersandOnceAndDropsATrailingOne) {
 }
 
 TEST_F(DrawStateText, EmbossesDisabledTextInHighlightBelowRightAndShadowOnTop) {
-    QImage expected = plain(QStringLiteral("Roma"), systemColorValue(ColorButtonHighlight).rgb(),
-                            At + QPoint(1, 1));
-    paintPlain(expected, QStringLiteral("Roma"), systemColorValue(ColorButtonShadow).rgb(), At);
+    QImage expected =
+        plain(QStringLiteral("Roma"), systemRgb(ColorButtonHighlight), At + QPoint(1, 1));
+    paintPlain(expected, QStringLiteral("Roma"), systemRgb(ColorButtonShadow), At);
     EXPECT_EQ(surfaceWithText(QStringLiteral("Roma"), DST_PREFIXTEXT | DSS_DISABLED).image(),
               expected);
 }

@@ -154,8 +154,8 @@ TEST(ReplayBetweenWholeScales, CaptionsUseTheFacesStrikeUnblended) {
     surface.clear();
     surface.setFont(classicFont(700));
     surface.drawStateText(QStringLiteral("&Awit 12"), 8, 5, DST_PREFIXTEXT);
-    const QRgb back = resolveColor(Back).rgb();
-    const QRgb fore = resolveColor(Fore).rgb();
+    const QRgb back = resolveRgb(Back);
+    const QRgb fore = resolveRgb(Fore);
     const QRect logicalInk = inkBounds(surface.image(), fore);
     for (qreal scale : {1.25, 1.5}) {
         const QImage device = renderSurface(surface, scale);

@@ -187,7 +187,7 @@ TEST_F(BuiltInStrikes, DrawTheSameStateTextOnASurface) {
 
                 const CaptionInk& ink = drawn.caption(face.desc(), text);
                 QImage expected(size, QImage::Format_RGB32);
-                expected.fill(resolveColor(Back).rgb());
+                expected.fill(resolveRgb(Back));
                 const auto paint = [&](QPoint to, QRgb color) {
                     for (const auto& run : ink.runs)
                         for (int x = run.x; x < run.x + run.length; ++x)
@@ -195,10 +195,10 @@ TEST_F(BuiltInStrikes, DrawTheSameStateTextOnASurface) {
                 };
                 const QPoint shift((flags & DSS_RIGHT) ? ink.width - ink.drawnWidth : 0, 0);
                 if (flags & DSS_DISABLED) {
-                    paint(at + shift + QPoint(1, 1), systemColorValue(ColorButtonHighlight).rgb());
-                    paint(at + shift, systemColorValue(ColorButtonShadow).rgb());
+                    paint(at + shift + QPoint(1, 1), systemRgb(ColorButtonHighlight));
+                    paint(at + shift, systemRgb(ColorButtonShadow));
                 } else {
-                    paint(at + shift, resolveColor(Fore).rgb());
+                    paint(at + shift, resolveRgb(Fore));
                 }
                 EXPECT_EQ(surface.image(), expected)
                     << face.desc().name.toStdString() << " " << face.desc().weight << " "

@@ -106,10 +106,10 @@ TEST_F(ScaledForm1, FrameBordersCoverWholeDevicePixels) {
     const QImage shown = plain(frame->grab());
     const int w = frame->width();
     const int h = frame->height();
-    const QRgb shadow = systemColorValue(ColorButtonShadow).rgb();
-    const QRgb dark = systemColorValue(ColorButtonDarkShadow).rgb();
-    const QRgb highlight = systemColorValue(ColorButtonHighlight).rgb();
-    const QRgb light = systemColorValue(ColorButtonLight).rgb();
+    const QRgb shadow = systemRgb(ColorButtonShadow);
+    const QRgb dark = systemRgb(ColorButtonDarkShadow);
+    const QRgb highlight = systemRgb(ColorButtonHighlight);
+    const QRgb light = systemRgb(ColorButtonLight);
     const struct {
         QPoint logical;
         QRgb colour;

@@ -160,7 +160,7 @@ TEST_P(ToggleRule, ShowsTheLatchedStateWhateverIsAsked) {
     EXPECT_EQ(b.button.value(), c.value);
     EXPECT_EQ(b.button.currentState(), c.painted);
     // Pressed shows the sunken edge and the caption one pixel right and down.
-    const QRgb shadow = systemColorValue(ColorButtonShadow).rgb();
+    const QRgb shadow = systemRgb(ColorButtonShadow);
     EXPECT_EQ(b.pixel(0, 0) == shadow, c.painted == Down);
     const CaptionInk& ink = FontResolver::shared().caption(ChapterFont, QStringLiteral("1"));
     const int d = c.painted == Down ? 1 : 0;

@@ -49,7 +49,7 @@ using PixelSet = std::set<std::pair<int, int>>;
 
 inline PixelSet pixelsIn(const QImage& image, OleColor color) {
     PixelSet found;
-    const QRgb wanted = resolveColor(color).rgb() | 0xFF000000;
+    const QRgb wanted = resolveRgb(color) | 0xFF000000;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) | 0xFF000000) == wanted) found.insert({x, y});

@@ -103,7 +103,7 @@ TEST(PaintSkinFaces, AFaceWithoutAnImageShowsNoPictureAndGetsNoShape) {
     b.paint(Down);
     EXPECT_EQ(b.surface().picture(), empty);
     EXPECT_EQ(b.surface().maskPicture(), nullptr);
-    EXPECT_EQ(b.pixel(20, 10), resolveColor(Back).rgb());
+    EXPECT_EQ(b.pixel(20, 10), resolveRgb(Back));
     EXPECT_FALSE(b.surface().isSeeThrough(0, 0));
     EXPECT_EQ(b.surface().drawableWidth(), 36);
 }
@@ -176,12 +176,12 @@ TEST(PaintSkinSize, SkinsOfEqualSizeNeverResizeTheControl) {
 // ---- The standard look ----
 
 const testing::PixelLegend EdgeLegend{
-    {'.', resolveColor(Back).rgb()},
-    {'F', systemColorValue(ColorWindowFrame).rgb()},
-    {'L', systemColorValue(ColorButtonLight).rgb()},
-    {'D', systemColorValue(ColorButtonDarkShadow).rgb()},
-    {'W', systemColorValue(ColorButtonHighlight).rgb()},
-    {'S', systemColorValue(ColorButtonShadow).rgb()},
+    {'.', resolveRgb(Back)},
+    {'F', systemRgb(ColorWindowFrame)},
+    {'L', systemRgb(ColorButtonLight)},
+    {'D', systemRgb(ColorButtonDarkShadow)},
+    {'W', systemRgb(ColorButtonHighlight)},
+    {'S', systemRgb(ColorButtonShadow)},
 };
 
 using Pixels = std::vector<std::string>;
@@ -230,7 +230,7 @@ TEST_P(PaintEdges, DrawsTheEdgesAndFocusRectangleOfTheState) {
 
     PaintedButton large({14, 10});
     paint(large, c);
-    const QRgb back = resolveColor(Back).rgb();
+    const QRgb back = resolveRgb(Back);
     EXPECT_EQ(large.pixel(4, 4), c.focusRect ? back ^ 0x00FFFFFF : back);
     EXPECT_EQ(large.pixel(5, 4), back);
     EXPECT_EQ(large.pixel(9, 5), c.focusRect ? back ^ 0x00FFFFFF : back);
