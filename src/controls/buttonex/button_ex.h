@@ -103,9 +103,8 @@ class ButtonEx final : public Control {
     friend struct NamedEventProbe;  // lets the tests call RaiseNamedEvent by any name
     void raiseMouseEvent(const QString& name, int button, int shift, float x, float y);
 
-    void notify(const char* propertyName) {
-        site_.propertyChanged(QString::fromLatin1(propertyName));
-    }
+    // Setters name themselves with literals, so that telling the host allocates nothing.
+    void notify(const QString& propertyName) { site_.propertyChanged(propertyName); }
     void registerAccessKey(const QString& caption);
 
     ControlSite& site_;

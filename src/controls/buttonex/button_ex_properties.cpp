@@ -12,21 +12,21 @@ ButtonEx::ButtonEx(ControlSite& site) : site_(site) {}
 void ButtonEx::setAppearance(std::int32_t value) {
     appearance_ = value;
     Redraw(CurrentState);
-    notify("Appearance");
+    notify(QStringLiteral("Appearance"));
 }
 
 void ButtonEx::setBackColor(OleColor value) {
     backColor_ = value;
     site_.surface().setBackColor(value);
     Redraw(CurrentState);
-    notify("BackColor");
+    notify(QStringLiteral("BackColor"));
 }
 
 void ButtonEx::setCaption(const QString& value) {
     caption_ = value;
     registerAccessKey(value);
     Redraw(CurrentState);
-    notify("Caption");
+    notify(QStringLiteral("Caption"));
 }
 
 // The access key is the character after the first single "&"; "&&" is a literal ampersand and
@@ -46,13 +46,13 @@ void ButtonEx::registerAccessKey(const QString& caption) {
 void ButtonEx::setCaptionOffsetX(std::int32_t value) {
     captionOffsetX_ = value;
     Redraw(CurrentState);
-    notify("CaptionOffsetX");
+    notify(QStringLiteral("CaptionOffsetX"));
 }
 
 void ButtonEx::setCaptionOffsetY(std::int32_t value) {
     captionOffsetY_ = value;
     Redraw(CurrentState);
-    notify("CaptionOffsetY");
+    notify(QStringLiteral("CaptionOffsetY"));
 }
 
 void ButtonEx::setEnabled(bool value) {
@@ -60,33 +60,33 @@ void ButtonEx::setEnabled(bool value) {
     site_.surface().setEnabled(value);
     if (value) CurrentState = Up;
     Redraw(CurrentState);
-    notify("Enabled");
+    notify(QStringLiteral("Enabled"));
 }
 
 void ButtonEx::setForeColor(OleColor value) {
     foreColor_ = value;
     site_.surface().setForeColor(value);
     Redraw(CurrentState);
-    notify("ForeColor");
+    notify(QStringLiteral("ForeColor"));
 }
 
 void ButtonEx::setFont(FontPtr value) {
     font_ = std::move(value);
     site_.surface().setFont(font_);
     Redraw(CurrentState);
-    notify("Font");
+    notify(QStringLiteral("Font"));
 }
 
 void ButtonEx::setHighlightColor(OleColor value) {
     highlightColor_ = value;
     Redraw(CurrentState);
-    notify("HighlightColor");
+    notify(QStringLiteral("HighlightColor"));
 }
 
 void ButtonEx::setMouseIcon(PicturePtr value) {
     mouseIcon_ = std::move(value);
     site_.surface().setMouseIcon(mouseIcon_);
-    notify("MouseIcon");
+    notify(QStringLiteral("MouseIcon"));
 }
 
 void ButtonEx::setMousePointer(std::int32_t value) {
@@ -97,73 +97,73 @@ void ButtonEx::setMousePointer(std::int32_t value) {
             QStringLiteral("MousePointer"),
             QStringLiteral("Overflow: MousePointer %1 does not fit a pointer code").arg(value));
     site_.surface().setMousePointer(static_cast<std::int16_t>(value));
-    notify("MousePointer");
+    notify(QStringLiteral("MousePointer"));
 }
 
 void ButtonEx::setRightToLeft(bool value) {
     rightToLeft_ = value;
     site_.surface().setRightToLeft(value);
     Redraw(CurrentState);
-    notify("RightToLeft");
+    notify(QStringLiteral("RightToLeft"));
 }
 
 void ButtonEx::setSkinDisabled(PicturePtr value) {
     skinDisabled_ = std::move(value);
     Redraw(CurrentState);
-    notify("SkinDisabled");
+    notify(QStringLiteral("SkinDisabled"));
 }
 
 void ButtonEx::setSkinDown(PicturePtr value) {
     skinDown_ = std::move(value);
     Redraw(CurrentState);
-    notify("SkinDown");
+    notify(QStringLiteral("SkinDown"));
 }
 
 void ButtonEx::setSkinFocus(PicturePtr value) {
     skinFocus_ = std::move(value);
     Redraw(CurrentState);
-    notify("SkinFocus");
+    notify(QStringLiteral("SkinFocus"));
 }
 
 void ButtonEx::setSkinOver(PicturePtr value) {
     skinOver_ = std::move(value);
     Redraw(CurrentState);
-    notify("SkinOver");
+    notify(QStringLiteral("SkinOver"));
 }
 
 void ButtonEx::setSkinUp(PicturePtr value) {
     skinUp_ = std::move(value);
     Redraw(CurrentState);
-    notify("SkinUp");
+    notify(QStringLiteral("SkinUp"));
 }
 
 void ButtonEx::setStyle(std::int32_t value) {
     style_ = value;
     Redraw(CurrentState);
-    notify("Style");
+    notify(QStringLiteral("Style"));
 }
 
 void ButtonEx::setToolTipText(const QString& value) {
     toolTipText_ = value;
-    notify("ToolTipText");
+    notify(QStringLiteral("ToolTipText"));
 }
 
 void ButtonEx::setTransparentColor(OleColor value) {
     transparentColor_ = value;
     site_.surface().setMaskColor(value);
     Redraw(CurrentState);
-    notify("TransparentColor");
+    notify(QStringLiteral("TransparentColor"));
 }
 
 void ButtonEx::setValue(std::int32_t value) {
     value_ = value;
     Redraw(value);
-    notify("Value");
+    notify(QStringLiteral("Value"));
 }
 
 void ButtonEx::setWhatsThisHelpID(std::int32_t value) {
     whatsThisHelpID_ = value;
-    notify("WhatsThisHelpID");
+    notify(QStringLiteral("WhatsThisHelpID"));
 }
 
 }  // namespace lirawen
