@@ -78,12 +78,4 @@ int Picture::heightHiMetric() const {
     return hiMetricFromPixels(image_.height());
 }
 
-PicturePtr PictureCache::fromFile(QByteArrayView file, QString* error) {
-    const QByteArray key = file.toByteArray();
-    if (const auto it = pictures_.constFind(key); it != pictures_.cend()) return *it;
-    PicturePtr picture = Picture::fromFile(key, error);
-    if (picture) pictures_.insert(key, picture);
-    return picture;
-}
-
 }  // namespace lirawen
