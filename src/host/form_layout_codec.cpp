@@ -7,7 +7,7 @@ namespace lirawen {
 namespace {
 
 constexpr char Magic[4] = {'L', 'W', 'F', 'M'};
-constexpr std::uint16_t Version = 1;
+constexpr std::uint16_t Version = 2;
 constexpr int HeaderSize = 8;
 constexpr char ControlStoreMark = 0x2D;
 // Far more than any window holds; a count past it is damage, not a layout.
@@ -84,11 +84,36 @@ class Cursor {
     qsizetype pos() const { return pos_; }
     qsizetype left() const { return bytes_.size() - pos_; }
 
+    // Decodes each picture of the table once; the stores that follow refer to them.
+    void pictureTable() {
+        const std::uint32_t count = u32("picture count");
+        // Each picture takes at least its length.
+        if (count > left() / 4)
+            throw Missing{
+                QStringLiteral("the %1 pictures of the table run past the end").arg(count)};
+        table_.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const QString what = QStringLiteral("picture %1 of the table").arg(i);
+            const std::uint32_t length = u32("picture length");
+            const std::int64_t padded = (std::int64_t{length} + 3) / 4 * 4;
+            if (padded > left()) throw Missing{what + QStringLiteral(" runs past the end")};
+            const QByteArrayView file = bytes_.sliced(pos_, length);
+            for (qsizetype at = pos_ + length; at < pos_ + padded; ++at)
+                if (bytes_[at] != 0) throw Missing{what + QStringLiteral(": non-zero padding")};
+            QString why;
+            PicturePtr picture = Picture::fromFile(file.toByteArray(), &why);
+            if (!picture)
+                throw Missing{QStringLiteral("%1 at byte %2: %3").arg(what).arg(pos_).arg(why)};
+            table_.push_back(std::move(picture));
+            pos_ += padded;
+        }
+    }
+
     PropertyBag store(const QString& what) {
         const auto size = storeSize(bytes_.sliced(pos_));
         if (!size)
             throw Missing{QStringLiteral("%1 at byte %2 is not a whole store").arg(what).arg(pos_)};
-        auto bag = decodeStore(bytes_.sliced(pos_, *size), &pictures_);
+        auto bag = decodeStore(bytes_.sliced(pos_, *size), &table_);
         if (!bag)
             throw Missing{QStringLiteral("%1 at byte %2: %3").arg(what).arg(pos_).arg(bag.error)};
         pos_ += *size;
@@ -110,7 +135,7 @@ class Cursor {
   private:
     QByteArrayView bytes_;
     qsizetype pos_ = 0;
-    PictureCache pictures_;
+    PictureTable table_;
 };
 
 FormLayout readWindow(const PropertyBag& bag) {
@@ -161,29 +186,43 @@ Placement readPlacement(const PropertyBag& bag, int index) {
     return p;
 }
 
+void appendU32(QByteArray& out, std::size_t value) {
+    char bytes[4];
+    qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(value), bytes);
+    out.append(bytes, 4);
+}
+
 }  // namespace
 
 StoreResult<QByteArray> encodeFormLayout(const FormLayout& layout) {
-    QByteArray out(Magic, sizeof Magic);
-    out.append(char(Version & 0xFF)).append(char(Version >> 8)).append(2, '\0');
-    auto append = [&out](const PropertyBag& bag) -> QString {
-        auto bytes = encodeStore(bag);
+    // The stores come first, as they fill the picture table that precedes them in the file.
+    PictureTableWriter table;
+    QByteArray stores;
+    auto append = [&stores, &table](const PropertyBag& bag) -> QString {
+        auto bytes = encodeStore(bag, &table);
         if (!bytes) return bytes.error;
-        out.append(*bytes.value);
+        stores.append(*bytes.value);
         return {};
     };
     if (QString e = append(windowValues(layout)); !e.isEmpty()) return {std::nullopt, e};
-    char count[4];
-    qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(layout.placements.size()), count);
-    out.append(count, 4);
+    appendU32(stores, layout.placements.size());
     for (const Placement& p : layout.placements) {
         if (QString e = append(placementValues(p)); !e.isEmpty())
             return {std::nullopt, p.name + QStringLiteral(": ") + e};
         if (p.kind != Placement::Kind::Control) continue;
-        out.append(ControlStoreMark);
+        stores.append(ControlStoreMark);
         if (QString e = append(p.store ? *p.store : PropertyBag()); !e.isEmpty())
             return {std::nullopt, p.name + QStringLiteral(": ") + e};
     }
+    QByteArray out(Magic, sizeof Magic);
+    out.append(char(Version & 0xFF)).append(char(Version >> 8)).append(2, '\0');
+    appendU32(out, table.files().size());
+    for (const QByteArray& file : table.files()) {
+        appendU32(out, file.size());
+        out.append(file);
+        out.append((4 - file.size() % 4) % 4, '\0');
+    }
+    out.append(stores);
     return {std::move(out), {}};
 }
 
@@ -196,6 +235,7 @@ StoreResult<FormLayout> decodeFormLayout(QByteArrayView bytes) {
                               .arg(qFromLittleEndian<std::uint16_t>(bytes.data() + 4))
                               .arg(Version)};
         Cursor c(bytes.sliced(HeaderSize));
+        c.pictureTable();
         FormLayout layout = readWindow(c.store(QStringLiteral("the window's values")));
         const std::uint32_t count = c.u32("placement count");
         if (count > MaxPlacements)

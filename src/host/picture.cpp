@@ -105,12 +105,4 @@ const QRegion& Picture::solidRegion(QRgb key) const {
     return solid_->second;
 }
 
-PicturePtr PictureCache::fromFile(QByteArrayView file, QString* error) {
-    const QByteArray key = file.toByteArray();
-    if (const auto it = pictures_.constFind(key); it != pictures_.cend()) return *it;
-    PicturePtr picture = Picture::fromFile(key, error);
-    if (picture) pictures_.insert(key, picture);
-    return picture;
-}
-
 }  // namespace lirawen

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
-#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
@@ -48,17 +46,6 @@ class Picture {
     QImage image_;
     QPoint hotSpot_;
     mutable std::optional<std::pair<QRgb, QRegion>> solid_;
-};
-
-// Decodes each distinct picture file once: equal files yield the very same picture object.
-// Reading a layout where every button stores its own copy of the same few images decodes each
-// image once instead of once a button.
-class PictureCache {
-  public:
-    PicturePtr fromFile(QByteArrayView file, QString* error = nullptr);
-
-  private:
-    QHash<QByteArray, PicturePtr> pictures_;
 };
 
 }  // namespace lirawen

@@ -17,6 +17,10 @@ struct Unencodable {
 
 class Writer {
   public:
+    explicit Writer(PictureTableWriter* table) : table_(table) {}
+
+    PictureTableWriter* table() const { return table_; }
+
     void u8(std::uint8_t v) { bytes_.append(static_cast<char>(v)); }
     void u16(std::uint16_t v) { append(v); }
     void u32(std::uint32_t v) { append(v); }
@@ -41,6 +45,7 @@ class Writer {
         bytes_.append(b, sizeof(T));
     }
 
+    PictureTableWriter* table_;
     QByteArray bytes_;
 };
 
@@ -68,6 +73,11 @@ void writePicture(Writer& w, const Picture& p, const QString& key) {
     // Only the file is stored; a picture made without one would come back empty.
     if (p.file().isEmpty() && p.hasImage())
         refuse(key, QStringLiteral("the picture has an image but no file to store"));
+    if (w.table() && !p.file().isEmpty()) {
+        w.raw(classIdBytes(SharedPictureClass));
+        w.u32(w.table()->indexOf(p.file()));
+        return;
+    }
     w.raw(classIdBytes(PictureClass));
     w.u32(PictureTag);
     w.u32(static_cast<std::uint32_t>(p.file().size()));
@@ -116,9 +126,17 @@ void writeValue(Writer& w, const Value& value, const QString& key) {
 
 }  // namespace
 
-StoreResult<QByteArray> encodeStore(const PropertyBag& bag) {
+std::uint32_t PictureTableWriter::indexOf(const QByteArray& file) {
+    if (const auto it = indices_.constFind(file); it != indices_.cend()) return *it;
+    const auto index = static_cast<std::uint32_t>(files_.size());
+    indices_.insert(file, index);
+    files_.push_back(file);
+    return index;
+}
+
+StoreResult<QByteArray> encodeStore(const PropertyBag& bag, PictureTableWriter* table) {
     try {
-        Writer w;
+        Writer w(table);
         w.raw(QByteArray(HeaderSize, '\0'));
         std::vector<qsizetype> starts;
         for (const auto& [key, value] : bag.entries()) {

@@ -27,7 +27,11 @@
 //         picture {0BE35204-8F91-11CE-9DE3-00AA004BB851}: u32 0x0000746C ("lt"), u32 length,
 //           then the image file (bitmap, icon or cursor); length 0 is an empty picture;
 //         none: the null class id (16 zero bytes) and nothing after it. A none carries no kind,
-//           so it reads back as a none picture; readers take a none of either object kind alike.
+//           so it reads back as a none picture; readers take a none of either object kind alike;
+//         shared picture {5D1E7A42-3C0B-4F6E-8A21-4C57464D5054}: u32 index into the picture
+//           table of the layout that holds the store (see form_layout_codec.h). Only a store
+//           inside a layout holds one: there it takes the place of a picture with a file, so
+//           each distinct file is kept once however many stores hold it.
 //
 // A store without entries has length 8 and ends after its header. Decoding accepts exactly the
 // bytes encoding produces (zero padding, entries in sequence, each offset leading to the next),
@@ -35,8 +39,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "property_store.h"
 
@@ -51,13 +58,29 @@ struct StoreResult {
     explicit operator bool() const { return value.has_value(); }
 };
 
+// The picture table of a layout being written: hands out one index for each distinct picture
+// file, in the order the files are first given.
+class PictureTableWriter {
+  public:
+    std::uint32_t indexOf(const QByteArray& file);
+    const std::vector<QByteArray>& files() const { return files_; }
+
+  private:
+    QHash<QByteArray, std::uint32_t> indices_;
+    std::vector<QByteArray> files_;
+};
+
+// The picture table of a layout being read, by index.
+using PictureTable = std::vector<PicturePtr>;
+
 // Fails for values the format cannot hold: an empty value, text that is not well-formed UTF-16,
 // a font name longer than 255 characters or outside Latin-1, a key longer than 65535 units.
-StoreResult<QByteArray> encodeStore(const PropertyBag& bag);
+// With `table`, every picture with a file is stored as a shared picture of that table.
+StoreResult<QByteArray> encodeStore(const PropertyBag& bag, PictureTableWriter* table = nullptr);
 
 // Reads exactly one store that fills `bytes`. Never reads outside `bytes` and never throws.
-// With `pictures`, equal picture files decode once and share one picture object.
-StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, PictureCache* pictures = nullptr);
+// A shared picture is the very object of `table` at its index; without a table it is an error.
+StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, const PictureTable* table = nullptr);
 
 // The size of the store that starts `bytes`, from its header; nothing when the header is not a
 // store's or claims more bytes than there are. Lets a store sit inside a larger file.

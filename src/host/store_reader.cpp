@@ -19,9 +19,9 @@ struct Malformed {
 
 class Reader {
   public:
-    Reader(QByteArrayView bytes, PictureCache* pictures) : bytes_(bytes), pictures_(pictures) {}
+    Reader(QByteArrayView bytes, const PictureTable* table) : bytes_(bytes), table_(table) {}
 
-    PictureCache* pictures() const { return pictures_; }
+    const PictureTable* table() const { return table_; }
 
     qsizetype pos() const { return pos_; }
     qsizetype size() const { return bytes_.size(); }
@@ -60,7 +60,7 @@ class Reader {
     }
 
     QByteArrayView bytes_;
-    PictureCache* pictures_;
+    const PictureTable* table_;
     qsizetype pos_ = 0;
 };
 
@@ -91,10 +91,20 @@ PicturePtr readPicture(Reader& r) {
     const QByteArrayView file = r.take(length, "picture file");
     if (length == 0) return Picture::makeEmpty();
     QString why;
-    PicturePtr picture = r.pictures() ? r.pictures()->fromFile(file, &why)
-                                      : Picture::fromFile(file.toByteArray(), &why);
+    PicturePtr picture = Picture::fromFile(file.toByteArray(), &why);
     if (!picture) malformed(at + 8, QStringLiteral("picture: ") + why);
     return picture;
+}
+
+PicturePtr readSharedPicture(Reader& r) {
+    const qsizetype at = r.pos();
+    if (!r.table()) malformed(at, QStringLiteral("a shared picture outside a layout"));
+    const std::uint32_t index = r.u32("shared picture index");
+    if (index >= r.table()->size())
+        malformed(at, QStringLiteral("shared picture %1 is past the %2 of the picture table")
+                          .arg(index)
+                          .arg(r.table()->size()));
+    return (*r.table())[index];
 }
 
 Value readObject(Reader& r) {
@@ -103,6 +113,7 @@ Value readObject(Reader& r) {
     if (id == QByteArray(ClassIdSize, '\0')) return PicturePtr();
     if (id == classIdBytes(FontClass)) return readFont(r);
     if (id == classIdBytes(PictureClass)) return readPicture(r);
+    if (id == classIdBytes(SharedPictureClass)) return readSharedPicture(r);
     malformed(at, QStringLiteral("unknown object class %1")
                       .arg(QString::fromLatin1(id.toByteArray().toHex())));
 }
@@ -167,9 +178,9 @@ void readEntry(Reader& r, PropertyBag& bag) {
 
 }  // namespace
 
-StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, PictureCache* pictures) {
+StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, const PictureTable* table) {
     try {
-        Reader r(bytes, pictures);
+        Reader r(bytes, table);
         if (r.size() < HeaderSize)
             malformed(0, QStringLiteral("%1 bytes are too short for a store").arg(r.size()));
         if (r.u32("") != HeaderMagic) malformed(0, QStringLiteral("not a store"));

@@ -1,11 +1,13 @@
 // Writes the seed corpus of the store reader's fuzz target: a few stores as the program writes
-// them, and two damaged ones. Usage: write_store_seeds FOLDER
+// them, one as a layout holds it, and two damaged ones. Usage: write_store_seeds FOLDER
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QtEndian>
 #include <cstdio>
 
 #include "controls/buttonex/button_ex.h"
+#include "fuzz_pictures.h"
 #include "host/store_codec.h"
 #include "support/picture_files.h"
 #include "support/scripted_site.h"
@@ -51,6 +53,18 @@ QByteArray chapterButton() {
     return encoded(bag);
 }
 
+// A button's skins as a layout stores them: references into the fuzz target's picture table.
+QByteArray sharedPictures() {
+    PictureTableWriter table;
+    for (const QByteArray& file : fuzz::tableFiles()) table.indexOf(file);
+    PropertyBag bag;
+    bag.set(QStringLiteral("caption"), QStringLiteral("7"));
+    bag.set(QStringLiteral("skindown"), Picture::makeEmpty());
+    bag.set(QStringLiteral("skinover"), Picture::fromFile(fuzz::tableFiles()[1]));
+    bag.set(QStringLiteral("skinup"), Picture::fromFile(fuzz::tableFiles()[0]));
+    return *encodeStore(bag, &table).value;
+}
+
 QByteArray everyKind() {
     FontDesc symbol{QStringLiteral("Wingdings"), 97500, 700, 2};
     symbol.italic = symbol.underline = symbol.strikethrough = true;
@@ -73,6 +87,8 @@ bool save(const QDir& folder, const char* name, const QByteArray& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The buttons measure their captions, and fonts need the GUI application.
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
@@ -85,6 +101,7 @@ int main(int argc, char** argv) {
                     save(folder, "new-button.store", newButton()) &&
                     save(folder, "chapter-button.store", chapter) &&
                     save(folder, "every-kind.store", everyKind()) &&
+                    save(folder, "shared-pictures.store", sharedPictures()) &&
                     save(folder, "broken-truncated.store", chapter.left(chapter.size() / 2)) &&
                     save(folder, "broken-lengths.store", disagreeing);
     if (!ok) std::fprintf(stderr, "cannot write into %s\n", argv[1]);

@@ -138,6 +138,56 @@ TEST(StoreCodec, EveryValueKindComesBack) {
     EXPECT_EQ(*again.value, *encoded.value);
 }
 
+TEST(StoreCodec, PicturesWithAFileReferToTheTableThatHoldsThem) {
+    const QByteArray skin = testing::bitmapFile(3, 2, 0x102030);
+    PictureTableWriter writer;
+    writer.indexOf(testing::cursorFile(1, 1));  // the table already holds another file
+    PropertyBag bag;
+    bag.set("skinup", Picture::fromFile(skin));
+    bag.set("caption", QStringLiteral("7"));
+    bag.set("skinover", Picture::fromFile(skin));  // another object, equal file
+    bag.set("skindown", Picture::makeEmpty());
+    bag.set("skinfocus", PicturePtr());
+    const auto encoded = encodeStore(bag, &writer);
+    ASSERT_TRUE(encoded) << encoded.error.toStdString();
+    ASSERT_EQ(writer.files().size(), 2u);
+    EXPECT_EQ(writer.files()[1], skin);
+    EXPECT_FALSE(encoded.value->contains(skin));
+
+    const PictureTable table{Picture::fromFile(writer.files()[0]), Picture::fromFile(skin)};
+    const auto decoded = decodeStore(*encoded.value, &table);
+    ASSERT_TRUE(decoded) << decoded.error.toStdString();
+    const PropertyBag& back = *decoded.value;
+    ASSERT_EQ(back.entries().size(), bag.entries().size());
+    for (std::size_t i = 0; i < bag.entries().size(); ++i)
+        EXPECT_EQ(back.entries()[i].first, bag.entries()[i].first);
+    EXPECT_EQ(std::get<PicturePtr>(back.read("skinup", {})), table[1]);
+    EXPECT_EQ(std::get<PicturePtr>(back.read("skinover", {})), table[1]);
+    EXPECT_EQ(back.read("caption", {}), Value(QStringLiteral("7")));
+    const auto empty = std::get<PicturePtr>(back.read("skindown", {}));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->type(), Picture::Type::Empty);
+    EXPECT_EQ(back.read("skinfocus", {}), Value(PicturePtr()));
+    EXPECT_EQ(*encodeStore(back, &writer).value, *encoded.value);
+    EXPECT_EQ(writer.files().size(), 2u);
+
+    const PictureTable shortTable{table[0]};
+    const struct {
+        const char* name;
+        const PictureTable* table;
+        const char* error;
+    } cases[] = {
+        {"no table", nullptr, "a shared picture outside a layout"},
+        {"index past the table", &shortTable, "shared picture 1 is past the 1"},
+    };
+    for (const auto& c : cases) {
+        const auto result = decodeStore(*encoded.value, c.table);
+        EXPECT_FALSE(result) << c.name;
+        EXPECT_TRUE(result.error.contains(QLatin1String(c.error)))
+            << c.name << ": " << result.error.toStdString();
+    }
+}
+
 TEST(StoreCodec, RefusesValuesTheFormatCannotHold) {
     const struct {
         const char* name;
