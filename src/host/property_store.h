@@ -28,6 +28,11 @@ class PropertyBag final : public PropertyStore {
 
     // Sets a value unconditionally (used by the decoder and by the host's own entries).
     void set(const QString& key, Value value);
+    // Adds an entry whose key is already in lower case and not yet in the bag (the decoder has
+    // checked both).
+    void append(QString lowerKey, Value value) {
+        entries_.emplace_back(std::move(lowerKey), std::move(value));
+    }
     const std::vector<Entry>& entries() const { return entries_; }
     bool contains(const QString& key) const;
 

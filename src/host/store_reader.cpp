@@ -1,5 +1,7 @@
 // Reading a store. Every length and offset is checked against the bytes given before it is
 // used, so a damaged store yields an error and never a read outside them.
+#include <algorithm>
+
 #include "store_codec.h"
 #include "store_format.h"
 
@@ -45,8 +47,9 @@ class Reader {
     QString utf16(std::int64_t units, const char* what) {
         const QByteArrayView raw = take(units * 2, what);
         QString text(units, Qt::Uninitialized);
+        QChar* out = text.data();
         for (qsizetype i = 0; i < units; ++i)
-            text[i] = QChar(qFromLittleEndian<quint16>(raw.data() + 2 * i));
+            out[i] = QChar(qFromLittleEndian<quint16>(raw.data() + 2 * i));
         if (!QStringView(text).isValidUtf16())
             malformed(pos_ - raw.size(),
                       QStringLiteral("the %1 is not well-formed UTF-16").arg(QLatin1String(what)));
@@ -110,12 +113,25 @@ PicturePtr readSharedPicture(Reader& r) {
 Value readObject(Reader& r) {
     const qsizetype at = r.pos();
     const QByteArrayView id = r.take(ClassIdSize, "class id");
-    if (id == QByteArray(ClassIdSize, '\0')) return PicturePtr();
-    if (id == classIdBytes(FontClass)) return readFont(r);
-    if (id == classIdBytes(PictureClass)) return readPicture(r);
-    if (id == classIdBytes(SharedPictureClass)) return readSharedPicture(r);
+    static const QByteArray None(ClassIdSize, '\0');
+    static const QByteArray FontId = classIdBytes(FontClass);
+    static const QByteArray PictureId = classIdBytes(PictureClass);
+    static const QByteArray SharedPictureId = classIdBytes(SharedPictureClass);
+    if (id == None) return PicturePtr();
+    if (id == FontId) return readFont(r);
+    if (id == PictureId) return readPicture(r);
+    if (id == SharedPictureId) return readSharedPicture(r);
     malformed(at, QStringLiteral("unknown object class %1")
                       .arg(QString::fromLatin1(id.toByteArray().toHex())));
+}
+
+// Keys are nearly always ASCII, which needs no lower-case copy to tell.
+bool isLowerCase(const QString& key) {
+    const bool ascii =
+        std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) return key == key.toLower();
+    return std::none_of(key.begin(), key.end(),
+                        [](QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; });
 }
 
 Value readValue(Reader& r, std::uint16_t type) {
@@ -147,8 +163,8 @@ void readEntry(Reader& r, PropertyBag& bag) {
     const std::uint32_t hash = r.u32("key hash");
     const auto offset = static_cast<std::int32_t>(r.u32("entry offset"));
     if (keyLength == 0) malformed(start, QStringLiteral("the key is empty"));
-    const QString key = r.utf16(keyLength, "key");
-    if (key != key.toLower())
+    QString key = r.utf16(keyLength, "key");
+    if (!isLowerCase(key))
         malformed(start, QStringLiteral("key \"%1\" is not lower case").arg(key));
     if (hash != keyHash(key))
         malformed(start, QStringLiteral("the hash of key \"%1\" is wrong").arg(key));
@@ -173,7 +189,7 @@ void readEntry(Reader& r, PropertyBag& bag) {
     } else if (target != end) {
         malformed(start, QStringLiteral("offset %1 does not lead to the next entry").arg(offset));
     }
-    bag.set(key, std::move(value));
+    bag.append(std::move(key), std::move(value));
 }
 
 }  // namespace
