@@ -24,8 +24,7 @@ int chapterNumber(const QString& control) {
     return ok && n >= 1 && n <= 150 ? n : 0;
 }
 
-FormLayout readLayout() {
-    auto layout = form1Layout();
+FormLayout builtLayout(StoreResult<FormLayout> layout) {
     if (!layout) throw FormBuildError(QStringLiteral("Form1"), QString(), QString(), layout.error);
     return std::move(*layout.value);
 }
@@ -33,7 +32,11 @@ FormLayout readLayout() {
 }  // namespace
 
 Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
-    : opener_(opener), window_(std::make_unique<FormWindow>(readLayout(), factories, *this)) {}
+    : Form1(form1Layout(), factories, opener) {}
+
+Form1::Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, LinkOpener& opener)
+    : opener_(opener),
+      window_(std::make_unique<FormWindow>(builtLayout(std::move(layout)), factories, *this)) {}
 
 Form1::~Form1() = default;
 

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "host/form_events.h"
+#include "host/form_layout.h"
 #include "host/link_opener.h"
+#include "host/store_codec.h"
 #include "navigation/main_window_view.h"
 #include "shell/player.h"
 
@@ -19,6 +21,8 @@ class Form1 final : public FormEvents, public MainWindowView {
   public:
     // Throws FormBuildError when the stored layout cannot be built.
     Form1(const ControlFactories& factories, LinkOpener& opener);
+    // From the stored layout read beforehand (see form1Layout()), or why it could not be.
+    Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, LinkOpener& opener);
     ~Form1() override;
 
     void show();
