@@ -57,13 +57,14 @@ PicturePtr skin(QRgb fill) {
     return Picture::fromFile(buffer.data());
 }
 
-// Alternates two states so that every call repaints from scratch.
-void redrawLoop(benchmark::State& state, ButtonEx& button) {
+// Alternates two states so that every call repaints from scratch; the image is then looked at,
+// as the window does when it shows the new look, so that the pixels are painted too.
+void redrawLoop(benchmark::State& state, ButtonEx& button, const Surface& surface) {
     std::int32_t look = Up;
     for (auto _ : state) {
         look = look == Up ? Over : Up;
         button.setValue(look);
-        benchmark::DoNotOptimize(look);
+        benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
 
@@ -80,7 +81,7 @@ void BM_RedrawSkinnedChapterButton(benchmark::State& state) {
     button.setSkinDown(skin(qRgb(30, 30, 90)));
     button.setSkinOver(skin(qRgb(60, 60, 160)));
     button.setSkinUp(skin(qRgb(40, 40, 120)));
-    redrawLoop(state, button);
+    redrawLoop(state, button, site.surface());
 }
 BENCHMARK(BM_RedrawSkinnedChapterButton);
 
@@ -91,7 +92,7 @@ void BM_RedrawStandardButton(benchmark::State& state) {
     button.initialize();
     button.initProperties();
     button.setAppearance(1);
-    redrawLoop(state, button);
+    redrawLoop(state, button, site.surface());
 }
 BENCHMARK(BM_RedrawStandardButton);
 

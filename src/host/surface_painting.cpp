@@ -10,19 +10,32 @@ namespace lirawen {
 
 namespace {
 
-QRgb* row(QImage& image, int y) {
-    return reinterpret_cast<QRgb*>(image.bits() + std::ptrdiff_t{y} * image.bytesPerLine());
-}
+// The rows of an image, found without asking the image again for each: asking may copy it.
+class Rows {
+  public:
+    explicit Rows(QImage& image)
+        : bits_(image.bits()),
+          stride_(image.bytesPerLine()),
+          width_(image.width()),
+          height_(image.height()) {}
+    QRgb* operator[](qint64 y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
-// 64-bit so that a caption's runs far off the image cannot overflow.
-void fillSpan(QImage& image, qint64 x, qint64 y, qint64 length, QRgb color) {
-    if (y < 0 || y >= image.height()) return;
-    const qint64 from = std::max<qint64>(x, 0);
-    const qint64 to = std::min<qint64>(x + length, image.width());
-    if (from >= to) return;
-    QRgb* line = row(image, static_cast<int>(y));
-    std::fill(line + from, line + to, color);
-}
+    // 64-bit so that a caption's runs far off the image cannot overflow.
+    void fillSpan(qint64 x, qint64 y, qint64 length, QRgb color) const {
+        if (y < 0 || y >= height_) return;
+        const qint64 from = std::max<qint64>(x, 0);
+        const qint64 to = std::min<qint64>(x + length, width_);
+        if (from < to) std::fill((*this)[y] + from, (*this)[y] + to, color);
+    }
+
+  private:
+    uchar* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
 
 void paintBackground(QImage& image, const SurfaceOp& op) {
     image.fill(op.color);
@@ -32,7 +45,8 @@ void paintBackground(QImage& image, const SurfaceOp& op) {
     if (picture.format() == QImage::Format_RGB32) {
         const int rows = std::min(picture.height(), image.height());
         const auto bytes = static_cast<std::size_t>(std::min(picture.width(), image.width())) * 4;
-        for (int y = 0; y < rows; ++y) std::memcpy(row(image, y), picture.constScanLine(y), bytes);
+        const Rows out(image);
+        for (int y = 0; y < rows; ++y) std::memcpy(out[y], picture.constScanLine(y), bytes);
         return;
     }
     QPainter painter(&image);
@@ -41,15 +55,17 @@ void paintBackground(QImage& image, const SurfaceOp& op) {
 
 void fill(QImage& image, const QRect& rect, QRgb color) {
     const QRect r = rect & image.rect();
+    const Rows rows(image);
     for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill(row(image, y) + r.left(), row(image, y) + r.left() + r.width(), color);
+        std::fill(rows[y] + r.left(), rows[y] + r.left() + r.width(), color);
 }
 
 // The dots of a checkerboard anchored at the image's origin: (x + y) even is inverted.
 void invertDots(QImage& image, const QRect& rect) {
     const QRect r = rect & image.rect();
+    const Rows rows(image);
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb* line = row(image, y);
+        QRgb* line = rows[y];
         for (int x = r.left() + ((r.left() + y) & 1); x <= r.right(); x += 2) line[x] ^= 0x00FFFFFF;
     }
 }
@@ -61,9 +77,10 @@ void paintText(QImage& image, const SurfaceOp& op) {
     qint64 left = op.rect.x();
     const qint64 top = op.rect.y();
     if (op.flags & DSS_RIGHT) left += ink.width - ink.drawnWidth;
+    const Rows rows(image);
     const auto paint = [&](qint64 x, qint64 y, QRgb color) {
         for (const CaptionInk::Run& run : ink.runs)
-            fillSpan(image, x + run.x, y + run.y, run.length, color);
+            rows.fillSpan(x + run.x, y + run.y, run.length, color);
     };
     if (op.flags & DSS_DISABLED) {
         paint(left + 1, top + 1, systemRgb(ColorButtonHighlight));
