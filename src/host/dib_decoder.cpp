@@ -103,14 +103,21 @@ uchar indexAt(const uchar* row, int x, int bits) {
     }
 }
 
+template <int Step, bool WithAlpha>
+void readColours(const uchar* src, int width, QRgb* dst) {
+    for (int x = 0; x < width; ++x, src += Step)
+        dst[x] = qRgba(src[2], src[1], src[0], WithAlpha ? src[3] : 0xFF);
+}
+
 // A stored 24- or 32-bit row as opaque colours; a 32-bit row's fourth byte is taken as alpha
 // only when asked.
 void readDirectRow(const uchar* src, int width, int bits, bool withAlpha, QRgb* dst) {
-    const int step = bits / 8;
-    for (int x = 0; x < width; ++x, src += step) {
-        const uint alpha = withAlpha ? src[3] : 0xFF;
-        dst[x] = qRgba(src[2], src[1], src[0], alpha);
-    }
+    if (bits == 24)
+        readColours<3, false>(src, width, dst);
+    else if (withAlpha)
+        readColours<4, true>(src, width, dst);
+    else
+        readColours<4, false>(src, width, dst);
 }
 
 // Qt refuses images past its allocation limit; those stay with its reader.
