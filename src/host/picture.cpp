@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include "dib_decoder.h"
 #include "units.h"
 
 namespace lirawen {
@@ -27,13 +28,20 @@ Picture::Type iconFileType(const QByteArray& file) {
     return Picture::Type::Empty;
 }
 
-QImage decode(const QByteArray& file, const char* format) {
+QImage readWithQt(const QByteArray& file, const char* format) {
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     return reader.read();
+}
+
+// Qt's reader takes cursors as icons; it only has to be told the type it expects.
+QImage readIconWithQt(const QByteArray& file) {
+    QByteArray asIcon = file;
+    asIcon[2] = 1;
+    return readWithQt(asIcon, "ICO");
 }
 
 }  // namespace
@@ -51,16 +59,15 @@ PicturePtr Picture::fromFile(const QByteArray& file, QString* error) {
         return nullptr;
     };
     if (file.startsWith("BM")) {
-        QImage image = decode(file, "BMP");
+        std::optional<QImage> decoded = decodeBitmapFile(file);
+        QImage image = decoded ? std::move(*decoded) : readWithQt(file, "BMP");
         if (image.isNull()) return fail("the bitmap file cannot be decoded");
         return std::make_shared<const Picture>(Type::Bitmap, file, std::move(image), QPoint());
     }
     const Type type = iconFileType(file);
     if (type == Type::Empty) return fail("not a bitmap, icon or cursor file");
-    // Qt's decoder reads cursors as icons; it only has to be told the type it expects.
-    QByteArray asIcon = file;
-    asIcon[2] = 1;
-    QImage image = decode(asIcon, "ICO");
+    std::optional<QImage> decoded = decodeIconFile(file);
+    QImage image = decoded ? std::move(*decoded) : readIconWithQt(file);
     if (image.isNull()) return fail("the icon or cursor file cannot be decoded");
     QPoint hotSpot;
     if (type == Type::Cursor) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "asset_files.h"
+#include "host/dib_decoder.h"
 #include "host/picture.h"
+#include "support/qt_image_reader.h"
 
 namespace lirawen::test {
 namespace {
@@ -34,6 +36,23 @@ TEST(AssetPictures, DecodeAtTheirSizes) {
         ASSERT_TRUE(picture) << error.toStdString();
         EXPECT_EQ(picture->type(), c.type);
         EXPECT_EQ(picture->image().size(), c.size);
+    }
+}
+
+// The program decodes every asset itself, to the very image Qt's readers make of it.
+TEST(AssetPictures, DecodeWithoutQtsReadersToTheSameImage) {
+    for (const char* path :
+         {"skins/chapter-normal.bmp", "skins/chapter-hover.bmp", "skins/book-normal.bmp",
+          "skins/book-hover.bmp", "skins/scroll-left-normal.bmp", "skins/scroll-left-hover.bmp",
+          "skins/scroll-right-normal.bmp", "skins/scroll-right-hover.bmp",
+          "skins/question-normal.bmp", "skins/question-hover.bmp", "cursors/hand.cur",
+          "icons/main.ico", "icons/guidance.ico"}) {
+        SCOPED_TRACE(path);
+        const QByteArray file = readAsset(QLatin1String(path));
+        const std::optional<QImage> image =
+            file.startsWith("BM") ? decodeBitmapFile(file) : decodeIconFile(file);
+        ASSERT_TRUE(image.has_value());
+        testing::expectSameImage(*image, testing::readWithQt(file));
     }
 }
 
