@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <map>
 
+#include "host/dib_decoder.h"
 #include "host/units.h"
 #include "shell/form1_layout.h"
 #include "support/form1_layout_fixture.h"
@@ -97,6 +98,25 @@ TEST(Form1Layout, EveryButtonsExtentIsItsSkinsSize) {
         EXPECT_EQ(std::get<std::int32_t>(p.store->read(QStringLiteral("mousepointer"), Value())),
                   99);
         EXPECT_FALSE(p.toolTip.isEmpty());
+    }
+}
+
+// The program reads this layout on a second thread while the application object is being made;
+// Qt's image reader may need that object (it composes some icons with a painter), so every
+// picture here must be one the program decodes itself.
+TEST(Form1Layout, EveryPictureDecodesWithoutQtsImageReader) {
+    std::vector<PicturePtr> pictures{layout().icon};
+    for (const Placement& p : layout().placements)
+        if (p.store)
+            for (const auto& [key, value] : p.store->entries())
+                if (const auto* picture = std::get_if<PicturePtr>(&value); picture && *picture)
+                    pictures.push_back(*picture);
+    ASSERT_GT(pictures.size(), 185u);
+    for (const PicturePtr& picture : pictures) {
+        if (!picture->hasImage()) continue;
+        const QByteArray& file = picture->file();
+        const auto image = file.startsWith("BM") ? decodeBitmapFile(file) : decodeIconFile(file);
+        ASSERT_TRUE(image && !image->isNull()) << "a picture of " << file.size() << " bytes";
     }
 }
 
