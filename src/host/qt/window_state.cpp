@@ -14,8 +14,10 @@ namespace lirawen {
 
 void keepOutOfTaskbar(QWidget* window) {
 #ifdef LIRAWEN_HAVE_X11
+    // Only a window on an X display has X state; the offscreen platform, for one, has neither.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
+    if (!x11 || !x11->display() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     Display* display = x11->display();
     window->winId();  // the cached id can be stale; the window's own is not
     const Window id = static_cast<Window>(window->windowHandle()->winId());
