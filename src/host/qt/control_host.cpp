@@ -164,7 +164,11 @@ void ControlHost::surfaceChanged(SurfaceChange change) {
     if (change == SurfaceChange::Image || change == SurfaceChange::Size) deviceImageDirty_ = true;
     switch (change) {
         case SurfaceChange::Image:
-            update();
+            // A button draws many times between two paints; one request brings the last face.
+            if (!repaintRequested_) {
+                repaintRequested_ = true;
+                update();
+            }
             break;
         case SurfaceChange::Size:
             resize(surface_.drawableWidth(), surface_.drawableHeight());
@@ -204,7 +208,7 @@ void ControlHost::applyCursor() {
     if (surface_.mousePointer() == 99 && icon && icon->hasImage()) {
         setCursor(pictureCursor(icon));
     } else if (surface_.mousePointer() == 0) {
-        unsetCursor();
+        if (testAttribute(Qt::WA_SetCursor)) unsetCursor();
     } else {
         setCursor(pointerShape(surface_.mousePointer()));
     }
@@ -230,6 +234,7 @@ bool ControlHost::containsPoint(const QPoint& p) const {
 // One to one the surface is the picture. On a denser screen the face is drawn again at the
 // device resolution, so that captions, edges and dots stay sharp instead of being enlarged.
 void ControlHost::paintEvent(QPaintEvent*) {
+    repaintRequested_ = false;
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {

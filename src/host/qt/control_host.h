@@ -71,6 +71,7 @@ class ControlHost final : public QWidget, public ControlSite, private SurfaceObs
     // The face at the screen's device pixel ratio when that is not one to one; redrawn on demand.
     QImage deviceImage_;
     bool deviceImageDirty_ = true;
+    bool repaintRequested_ = false;
     bool shapeDirty_ = false;
     bool leftPressedInside_ = false;
 };
