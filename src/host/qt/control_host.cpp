@@ -101,7 +101,8 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
     setFocusPolicy(Qt::StrongFocus);
     move(pixelsFromTwips(placement.left), pixelsFromTwips(placement.top));
     if (!placement.toolTip.isEmpty()) setToolTip(placement.toolTip);
-    setVisible(placement.visible);
+    // A child shows with its window unless it was hidden: only hiding needs saying.
+    if (!placement.visible) hide();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (control_) control_->timerTick();
