@@ -30,8 +30,11 @@ std::array<int, 31> firstIndexByPlace() {
 }  // namespace
 
 QString ChapterLinkTable::head() {
-    return QLatin1String("http://") + QLatin1String(VideoHost) + QLatin1String("/video/play?vid=") +
-           QLatin1String(VideoId) + QLatin1Char('.');
+    // Made once: every book selection writes all 150 links.
+    static const QString made = QLatin1String("http://") + QLatin1String(VideoHost) +
+                                QLatin1String("/video/play?vid=") + QLatin1String(VideoId) +
+                                QLatin1Char('.');
+    return made;
 }
 
 int ChapterLinkTable::videoNumber(const BookEntry& book, int chapter) {
