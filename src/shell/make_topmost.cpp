@@ -6,7 +6,6 @@
 namespace lirawen {
 
 void MakeTopmost(FormWindow& window) {
-    window.nativeHandle();
     [[maybe_unused]] const bool requested = makeTopmost(&window);
 }
 

@@ -16,8 +16,7 @@ void keepOutOfTaskbar(QWidget* window) {
 #ifdef LIRAWEN_HAVE_X11
     // Only a window on an X display has X state; the offscreen platform, for one, has neither.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+    if (!x11 || !x11->display() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     Display* display = x11->display();
     window->winId();  // the cached id can be stale; the window's own is not
     const Window id = static_cast<Window>(window->windowHandle()->winId());
@@ -48,9 +47,13 @@ void keepOutOfTaskbar(QWidget* window) {
 }
 
 bool makeTopmost(QWidget* window) {
-    window->winId();
     QWindow* handle = window->windowHandle();
-    if (!handle) return false;
+    if (!handle) {
+        // Not setWindowFlags: that re-parents the window, which forgets that its position is
+        // that of its client area.
+        window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+        return true;
+    }
     handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
     return true;
 }
