@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimerEvent>
 
 #include "host/qt/key_codes.h"
 #include "host/surface_replay.h"
@@ -103,10 +104,6 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
     if (!placement.toolTip.isEmpty()) setToolTip(placement.toolTip);
     // A child shows with its window unless it was hidden: only hiding needs saying.
     if (!placement.visible) hide();
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (control_) control_->timerTick();
-    });
     surface_.setObserver(this);
 }
 
@@ -139,11 +136,22 @@ void ControlHost::setExtentPixels(int width, int height) {
     if (control_) control_->resize();
 }
 
+// As a running timer given a new interval, it starts counting again.
+void ControlHost::setTimerInterval(int milliseconds) {
+    timerInterval_ = milliseconds;
+    if (timer_.isActive()) timer_.start(timerInterval_, Qt::PreciseTimer, this);
+}
+
 void ControlHost::setTimerEnabled(bool on) {
     if (on)
-        timer_.start();
+        timer_.start(timerInterval_, Qt::PreciseTimer, this);
     else
         timer_.stop();
+}
+
+void ControlHost::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
+    if (control_) control_->timerTick();
 }
 
 double ControlHost::twipsPerPixelX() const {

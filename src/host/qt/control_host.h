@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTimer>
+#include <QBasicTimer>
 #include <QWidget>
 #include <memory>
 
@@ -32,7 +32,7 @@ class ControlHost final : public QWidget, public ControlSite, private SurfaceObs
     Surface& surface() override { return surface_; }
     void setWidthTwips(double width) override;
     void setHeightTwips(double height) override;
-    void setTimerInterval(int milliseconds) override { timer_.setInterval(milliseconds); }
+    void setTimerInterval(int milliseconds) override;
     void setTimerEnabled(bool on) override;
     bool timerEnabled() const override { return timer_.isActive(); }
     bool ambientUserMode() const override { return true; }
@@ -53,6 +53,7 @@ class ControlHost final : public QWidget, public ControlSite, private SurfaceObs
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
   private:
     void surfaceChanged(SurfaceChange change) override;
@@ -66,7 +67,9 @@ class ControlHost final : public QWidget, public ControlSite, private SurfaceObs
     FontPtr ambientFont_;
     Surface surface_;
     std::unique_ptr<Control> control_;
-    QTimer timer_;
+    // A bare timer: every button has one, and most never run it.
+    QBasicTimer timer_;
+    int timerInterval_ = 0;
     QShortcut* accessKey_ = nullptr;
     // The face at the screen's device pixel ratio when that is not one to one; redrawn on demand.
     QImage deviceImage_;
