@@ -21,9 +21,14 @@ void keepOutOfTaskbar(QWidget* window) {
     window->winId();  // the cached id can be stale; the window's own is not
     const Window id = static_cast<Window>(window->windowHandle()->winId());
     const Window root = DefaultRootWindow(display);
-    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-    Atom skip[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                   XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
+    // One round trip for the three names.
+    char* names[] = {const_cast<char*>("_NET_WM_STATE"),
+                     const_cast<char*>("_NET_WM_STATE_SKIP_TASKBAR"),
+                     const_cast<char*>("_NET_WM_STATE_SKIP_PAGER")};
+    Atom atoms[3];
+    if (!XInternAtoms(display, names, 3, False, atoms)) return;
+    const Atom state = atoms[0];
+    Atom skip[] = {atoms[1], atoms[2]};
 
     // Qt writes the whole state when it maps the window, so this comes after mapping. A window
     // manager owns the state of the windows it manages and takes a request; without one the
