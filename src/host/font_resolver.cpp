@@ -248,6 +248,13 @@ const CaptionInk& FontResolver::caption(const FontDesc& desc, const QString& tex
     return *r.captions.insert(text, opened(desc).draw(text));
 }
 
+int FontResolver::captionWidth(const FontDesc& desc, const QString& text) {
+    const Resolved& r = resolve(desc);
+    if (r.strike)
+        if (const auto width = r.strike->width(text)) return *width;
+    return caption(desc, text).width;
+}
+
 int FontResolver::lineHeight(const FontDesc& desc) {
     const Resolved& r = resolve(desc);
     return r.strike ? r.strike->height() : opened(desc).height;
@@ -278,7 +285,7 @@ QFont resolveFont(const FontDesc& desc) {
 }
 
 int measureTextWidth(const FontDesc& desc, const QString& text) {
-    return FontResolver::shared().caption(desc, text).width;
+    return FontResolver::shared().captionWidth(desc, text);
 }
 
 int measureTextHeight(const FontDesc& desc) {

@@ -42,6 +42,9 @@ class FontResolver {
     QChar glyphChar(const FontDesc& desc, QChar c);
     // The caption's ink, kept for the next paint; the reference holds until the next call.
     const CaptionInk& caption(const FontDesc& desc, const QString& text);
+    // The caption's measured width: its ink's `width`, without putting the ink together where a
+    // strike can tell (buttons are measured at every redraw and painted far less often).
+    int captionWidth(const FontDesc& desc, const QString& text);
     int lineHeight(const FontDesc& desc);
     // Where the baseline lies below the top of the line.
     int ascent(const FontDesc& desc);

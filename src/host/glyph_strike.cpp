@@ -120,14 +120,22 @@ std::optional<StrikeFace::Glyph> StrikeFace::glyph(QChar c) const {
 
 // Placed the way FontResolver draws a caption: each glyph at the sum of the advances before
 // it, "&" taken as the prefix of an underlined character and "&&" as one ampersand.
-std::optional<CaptionInk> StrikeFace::compose(const QString& text) const {
-    CaptionInk ink;
-    ink.height = height_;
+std::optional<int> StrikeFace::width(const QString& text) const {
+    int width = 0;
     for (const QChar c : text) {
         const auto g = glyph(c);
         if (!g) return std::nullopt;
-        ink.width += g->advance;
+        width += g->advance;
     }
+    return width;
+}
+
+std::optional<CaptionInk> StrikeFace::compose(const QString& text) const {
+    CaptionInk ink;
+    ink.height = height_;
+    const auto width = this->width(text);
+    if (!width) return std::nullopt;
+    ink.width = *width;
     std::vector<CaptionInk::Run> spans;
     int x = 0;
     forEachDrawnChar(text, [&](QChar c, bool underlined) {

@@ -41,6 +41,8 @@ class StrikeFace {
     std::optional<Glyph> glyph(QChar c) const;
     // The caption put together from its glyphs; nothing when a character has no glyph here.
     std::optional<CaptionInk> compose(const QString& text) const;
+    // The caption's measured width alone (its ink's `width`), without putting it together.
+    std::optional<int> width(const QString& text) const;
 
   private:
     friend class GlyphStrikes;

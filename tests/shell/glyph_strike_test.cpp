@@ -69,6 +69,9 @@ class BuiltInStrikes : public ::testing::Test {
         EXPECT_EQ(*composed, drawn.caption(face.desc(), text))
             << face.desc().name.toStdString() << " " << face.desc().weight << ": "
             << shown(text).toStdString();
+        // Measured alone, as every redraw measures it, it is as wide as put together.
+        EXPECT_EQ(face.width(text), composed->width) << shown(text).toStdString();
+        EXPECT_EQ(FontResolver::shared().captionWidth(face.desc(), text), composed->width);
     }
 
     // Draws only through Qt: it is given no strikes.
@@ -127,6 +130,8 @@ TEST_F(BuiltInStrikes, LeaveCaptionsWithOtherCharactersToQt) {
     FontResolver fonts(installedClassicFontFolder(), builtInStrikeFile());
     const QString text = QString::fromUtf16(u"Ro\u0101ma");
     EXPECT_EQ(fonts.caption(face.desc(), text), drawn.caption(face.desc(), text));
+    EXPECT_FALSE(face.width(text));
+    EXPECT_EQ(fonts.captionWidth(face.desc(), text), drawn.caption(face.desc(), text).width);
 }
 
 // A strike stands for the very file it was taken from; beside any other, Qt draws.
