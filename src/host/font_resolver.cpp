@@ -8,6 +8,7 @@
 #include <QResource>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "prefix_text.h"
 #include "units.h"
@@ -80,7 +81,9 @@ struct FontResolver::Resolved {
     FontDesc desc;
     const StrikeFace* strike = nullptr;
     bool open = false;  // the Qt face and its metrics are known
-    QFont face;
+    // Made only when opened: a font object needs the application, and faces drawn from a strike
+    // are resolved without one.
+    std::optional<QFont> face;
     bool substitute = false;
     bool emulatedBold = false;
     int ascent = 0;
@@ -93,7 +96,7 @@ struct FontResolver::Resolved {
     // The advance of a caption character, drawn as glyph(c).
     int advance(QChar c) const {
         if (c.unicode() < LatinCodes) return latinAdvances[c.unicode()];
-        return QFontMetrics(face).horizontalAdvance(c) + (emulatedBold ? 1 : 0);
+        return QFontMetrics(*face).horizontalAdvance(c) + (emulatedBold ? 1 : 0);
     }
     CaptionInk draw(const QString& text) const;
 };
@@ -143,20 +146,20 @@ FontResolver::Resolved& FontResolver::opened(const FontDesc& desc) {
     QString family = familyFor(desc.name);
     r->substitute = family.isEmpty();
     if (r->substitute) family = QString::fromLatin1(SubstituteFamily);
-    r->face = QFont(family);
-    r->face.setPixelSize(
+    QFont& face = r->face.emplace(family);
+    face.setPixelSize(
         std::max(1, static_cast<int>(std::lround(desc.points() * PixelsPerInch / 72.0))));
-    r->face.setItalic(desc.italic);
-    r->face.setUnderline(desc.underline);
-    r->face.setStrikeOut(desc.strikethrough);
-    r->face.setStyleStrategy(QFont::NoAntialias);
-    r->face.setHintingPreference(QFont::PreferFullHinting);
+    face.setItalic(desc.italic);
+    face.setUnderline(desc.underline);
+    face.setStrikeOut(desc.strikethrough);
+    face.setStyleStrategy(QFont::NoAntialias);
+    face.setHintingPreference(QFont::PreferFullHinting);
     r->emulatedBold = desc.bold();
 
-    const QFontMetrics metrics(r->face);
+    const QFontMetrics metrics(face);
     r->ascent = metrics.ascent();
     r->height = metrics.height();
-    const QRawFont raw = QRawFont::fromFont(r->face);
+    const QRawFont raw = QRawFont::fromFont(face);
     const bool symbol = desc.charset == SymbolCharset;
     for (char16_t code = 0; code < LatinCodes; ++code) {
         QChar glyph(code);
@@ -199,7 +202,7 @@ CaptionInk FontResolver::Resolved::draw(const QString& text) const {
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(face);
+        painter.setFont(*face);
         painter.setPen(Qt::black);
         for (const Placed& p : placed) {
             const QString s(p.glyph);
@@ -225,7 +228,7 @@ CaptionInk FontResolver::Resolved::draw(const QString& text) const {
 }
 
 QFont FontResolver::face(const FontDesc& desc) {
-    return opened(desc).face;
+    return *opened(desc).face;
 }
 
 bool FontResolver::isSubstitute(const FontDesc& desc) {

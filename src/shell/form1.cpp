@@ -32,11 +32,12 @@ FormLayout builtLayout(StoreResult<FormLayout> layout) {
 }  // namespace
 
 Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
-    : Form1(form1Layout(), factories, opener) {}
+    : Form1(Form1Parts{form1Layout(), {}}, factories, opener) {}
 
-Form1::Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, LinkOpener& opener)
+Form1::Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener)
     : opener_(opener),
-      window_(std::make_unique<FormWindow>(builtLayout(std::move(layout)), factories, *this)) {}
+      window_(std::make_unique<FormWindow>(builtLayout(std::move(parts.layout)), factories, *this,
+                                           std::move(parts.controls))) {}
 
 Form1::~Form1() = default;
 

@@ -9,6 +9,7 @@
 #include "host/link_opener.h"
 #include "host/store_codec.h"
 #include "navigation/main_window_view.h"
+#include "shell/form1_layout.h"
 #include "shell/player.h"
 
 namespace lirawen {
@@ -21,8 +22,8 @@ class Form1 final : public FormEvents, public MainWindowView {
   public:
     // Throws FormBuildError when the stored layout cannot be built.
     Form1(const ControlFactories& factories, LinkOpener& opener);
-    // From the stored layout read beforehand (see form1Layout()), or why it could not be.
-    Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, LinkOpener& opener);
+    // From what was prepared beforehand (see prepareForm1()).
+    Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener);
     ~Form1() override;
 
     void show();

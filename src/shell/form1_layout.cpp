@@ -15,4 +15,11 @@ StoreResult<FormLayout> form1Layout() {
     return decodeFormLayout(QByteArrayView(resource.data(), resource.size()));
 }
 
+Form1Parts prepareForm1(const ControlFactories& factories) {
+    Form1Parts parts{form1Layout(), {}};
+    if (parts.layout && canPrepareWithoutApplication(*parts.layout.value))
+        parts.controls = prepareControls(*parts.layout.value, factories);
+    return parts;
+}
+
 }  // namespace lirawen

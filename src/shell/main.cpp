@@ -11,23 +11,24 @@
 
 int main(int argc, char* argv[]) {
     lirawen::selectWindowingPlatform();
-    // The toolbar's stored layout is read while the application connects to the display: neither
-    // waits for the other. Reading it needs no application object, since the program decodes
-    // every picture in it itself (its tests hold the layout to that).
-    auto layout = std::async(std::launch::async, lirawen::form1Layout);
+    const lirawen::ControlFactories factories{
+        {QStringLiteral("ButtonEx"),
+         [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
+    };
+    // The toolbar's stored layout is read, and its buttons built, while the application connects
+    // to the display: neither waits for the other. None of it needs the application object: the
+    // program decodes every picture of the layout itself (its tests hold the layout to that), and
+    // the buttons are only built here when their fonts come from glyph strikes.
+    auto parts = std::async(std::launch::async, lirawen::prepareForm1, std::cref(factories));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lirawen"));
     // The media player reads numbers the C way; the application object has just set the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    const lirawen::ControlFactories factories{
-        {QStringLiteral("ButtonEx"),
-         [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
-    };
     lirawen::XdgLinkOpener opener;
     try {
-        lirawen::Form1 form1(layout.get(), factories, opener);
+        lirawen::Form1 form1(parts.get(), factories, opener);
         form1.show();
         return QApplication::exec();
     } catch (const lirawen::FormBuildError& error) {

@@ -2,9 +2,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "controls/buttonex/button_ex.h"
+#include "host/prepared_controls.h"
 #include "host/qt/control_host.h"
 #include "host/qt/form_window.h"
 #include "host/qt/picture_box.h"
@@ -118,6 +121,67 @@ TEST_F(Form1Test, ButtonsAreAnnouncedAsPressableButtonsNamedByTheirTooltips) {
     EXPECT_EQ(window->text(QAccessible::Name), form->window().windowTitle());
 }
 
+struct NoEvents final : FormEvents {
+    void load() override {}
+    void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
+};
+
+// The program builds the buttons on a second thread before the window exists; the window then
+// shows them exactly as the buttons it builds itself.
+TEST(Form1Build, ButtonsBuiltBeforeTheWindowShowAsTheOnesBuiltInIt) {
+    Form1Parts parts;
+    std::thread([&parts] { parts = prepareForm1(Factories); }).join();
+    ASSERT_EQ(parts.controls.size(), 185u);
+    RecordingOpener opener;
+    Form1 prepared(std::move(parts), Factories, opener);
+    Form1 inPlace(Factories, opener);
+    prepared.load();
+    inPlace.load();
+    const FormLayout layout = *form1Layout().value;
+    for (const Placement& p : layout.placements) {
+        if (p.kind != Placement::Kind::Control) continue;
+        SCOPED_TRACE(p.name.toStdString());
+        ControlHost* a = prepared.window().controlHost(p.name);
+        ControlHost* b = inPlace.window().controlHost(p.name);
+        EXPECT_EQ(a->geometry(), b->geometry());
+        EXPECT_EQ(a->surface().image(), b->surface().image());
+        EXPECT_EQ(a->surface().shape(), b->surface().shape());
+        EXPECT_EQ(a->cursor().shape(), b->cursor().shape());
+        EXPECT_EQ(a->cursor().hotSpot(), b->cursor().hotSpot());
+        EXPECT_EQ(a->isEnabled(), b->isEnabled());
+        EXPECT_EQ(a->isVisibleTo(&prepared.window()), b->isVisibleTo(&inPlace.window()));
+        EXPECT_EQ(a->instance().timerEnabled(), b->instance().timerEnabled());
+        EXPECT_EQ(a->instance().timerInterval(), b->instance().timerInterval());
+    }
+}
+
+// Fonts that are not drawn from a glyph strike need the application object, so their buttons
+// are left for the window to build.
+TEST(Form1Build, ButtonsAreOnlyBuiltBeforeTheWindowWhenEveryFontComesFromAStrike) {
+    const FontPtr unknown = makeFont({QStringLiteral("No Such Face"), 82500, 400, 0});
+    const auto withStoredFont = [&](const char* name) {
+        FormLayout layout = *form1Layout().value;
+        for (Placement& p : layout.placements) {
+            if (p.name != QLatin1String(name)) continue;
+            auto store = std::make_shared<PropertyBag>(*p.store);
+            store->set(QStringLiteral("font"), unknown);
+            p.store = store;
+        }
+        return layout;
+    };
+    FormLayout unknownAmbient = *form1Layout().value;
+    unknownAmbient.font = unknown;
+    struct Case {
+        const char* name;
+        FormLayout layout;
+        bool prepared;
+    };
+    for (const Case& c : std::vector<Case>{{"stored", *form1Layout().value, true},
+                                           {"a book's font", withStoredFont("Awit"), false},
+                                           {"the window's font", unknownAmbient, false}})
+        EXPECT_EQ(canPrepareWithoutApplication(c.layout), c.prepared) << c.name;
+}
+
 TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {
     FormLayout layout = *form1Layout().value;
     for (Placement& p : layout.placements) {
@@ -126,17 +190,22 @@ TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {
         store->set(QStringLiteral("skinup"), std::int32_t{5});
         p.store = store;
     }
-    struct NoEvents final : FormEvents {
-        void load() override {}
-        void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
-    } events;
-    try {
-        FormWindow window(layout, Factories, events);
-        FAIL() << "the window was built";
-    } catch (const FormBuildError& e) {
-        const QString message = QString::fromUtf8(e.what());
-        EXPECT_TRUE(message.contains(QStringLiteral("Chap07"))) << e.what();
-        EXPECT_TRUE(message.contains(QStringLiteral("SkinUp"), Qt::CaseInsensitive)) << e.what();
+    NoEvents events;
+    // Built by the window, and before it.
+    const std::vector<std::function<void()>> builds{
+        [&] { FormWindow window(layout, Factories, events); },
+        [&] { prepareControls(layout, Factories); },
+    };
+    for (const auto& build : builds) {
+        try {
+            build();
+            ADD_FAILURE() << "the buttons were built";
+        } catch (const FormBuildError& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QStringLiteral("Chap07"))) << e.what();
+            EXPECT_TRUE(message.contains(QStringLiteral("SkinUp"), Qt::CaseInsensitive))
+                << e.what();
+        }
     }
 }
 

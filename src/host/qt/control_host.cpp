@@ -94,8 +94,8 @@ Qt::CursorShape pointerShape(int code) {
 }  // namespace
 
 ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents& events,
-                         FontPtr ambientFont)
-    : QWidget(parent), events_(events), ambientFont_(std::move(ambientFont)) {
+                         std::unique_ptr<ControlInstance> instance)
+    : QWidget(parent), events_(events), instance_(std::move(instance)) {
     setObjectName(placement.name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -104,61 +104,34 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
     if (!placement.toolTip.isEmpty()) setToolTip(placement.toolTip);
     // A child shows with its window unless it was hidden: only hiding needs saying.
     if (!placement.visible) hide();
-    surface_.setObserver(this);
+    instance_->setView(this);
+    surface().setObserver(this);
+    // An instance built before its window: take on what it has become.
+    if (instance_->control()) {
+        for (SurfaceChange change :
+             {SurfaceChange::Size, SurfaceChange::Shape, SurfaceChange::Cursor,
+              SurfaceChange::Enabled, SurfaceChange::AccessKeys})
+            surfaceChanged(change);
+        if (instance_->timerEnabled()) timerChanged();
+    }
 }
 
 ControlHost::~ControlHost() {
-    surface_.setObserver(nullptr);
-}
-
-void ControlHost::build(const ControlFactory& factory, const PropertyStore& store, int widthTwips,
-                        int heightTwips) {
-    control_ = factory(*this);
-    control_->initialize();
-    control_->readProperties(store);
-    setWidthTwips(widthTwips);
-    setHeightTwips(heightTwips);
-}
-
-void ControlHost::setWidthTwips(double width) {
-    setExtentPixels(pixelsFromTwips(width), surface_.drawableHeight());
-}
-
-void ControlHost::setHeightTwips(double height) {
-    setExtentPixels(surface_.drawableWidth(), pixelsFromTwips(height));
-}
-
-// Only a real change resizes and tells the control, which repaints at rest.
-void ControlHost::setExtentPixels(int width, int height) {
-    if (width == surface_.drawableWidth() && height == surface_.drawableHeight()) return;
-    surface_.resize(width, height);
-    resize(width, height);
-    if (control_) control_->resize();
+    surface().setObserver(nullptr);
+    instance_->setView(nullptr);
 }
 
 // As a running timer given a new interval, it starts counting again.
-void ControlHost::setTimerInterval(int milliseconds) {
-    timerInterval_ = milliseconds;
-    if (timer_.isActive()) timer_.start(timerInterval_, Qt::PreciseTimer, this);
-}
-
-void ControlHost::setTimerEnabled(bool on) {
-    if (on)
-        timer_.start(timerInterval_, Qt::PreciseTimer, this);
+void ControlHost::timerChanged() {
+    if (instance_->timerEnabled())
+        timer_.start(instance_->timerInterval(), Qt::PreciseTimer, this);
     else
         timer_.stop();
 }
 
 void ControlHost::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
-    if (control_) control_->timerTick();
-}
-
-double ControlHost::twipsPerPixelX() const {
-    return TwipsPerPixel;
-}
-double ControlHost::twipsPerPixelY() const {
-    return TwipsPerPixel;
+    if (control()) control()->timerTick();
 }
 
 QPoint ControlHost::cursorPosition() const {
@@ -180,7 +153,7 @@ void ControlHost::surfaceChanged(SurfaceChange change) {
             }
             break;
         case SurfaceChange::Size:
-            resize(surface_.drawableWidth(), surface_.drawableHeight());
+            resize(surface().drawableWidth(), surface().drawableHeight());
             update();
             break;
         case SurfaceChange::Shape:
@@ -195,7 +168,7 @@ void ControlHost::surfaceChanged(SurfaceChange change) {
             applyCursor();
             break;
         case SurfaceChange::Enabled:
-            setEnabled(surface_.enabled());
+            setEnabled(surface().enabled());
             break;
         case SurfaceChange::AccessKeys:
             applyAccessKey();
@@ -205,7 +178,7 @@ void ControlHost::surfaceChanged(SurfaceChange change) {
 
 void ControlHost::applyShape() {
     shapeDirty_ = false;
-    const QRegion shape = surface_.shape();
+    const QRegion shape = surface().shape();
     if (shape == QRegion(rect()))
         clearMask();
     else
@@ -213,31 +186,31 @@ void ControlHost::applyShape() {
 }
 
 void ControlHost::applyCursor() {
-    const PicturePtr& icon = surface_.mouseIcon();
-    if (surface_.mousePointer() == 99 && icon && icon->hasImage()) {
+    const PicturePtr& icon = surface().mouseIcon();
+    if (surface().mousePointer() == 99 && icon && icon->hasImage()) {
         setCursor(pictureCursor(icon));
-    } else if (surface_.mousePointer() == 0) {
+    } else if (surface().mousePointer() == 0) {
         if (testAttribute(Qt::WA_SetCursor)) unsetCursor();
     } else {
-        setCursor(pointerShape(surface_.mousePointer()));
+        setCursor(pointerShape(surface().mousePointer()));
     }
 }
 
 void ControlHost::applyAccessKey() {
     delete accessKey_;
     accessKey_ = nullptr;
-    const QString& keys = surface_.accessKeys();
+    const QString& keys = surface().accessKeys();
     if (keys.isEmpty()) return;
     accessKey_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + keys.left(1)), window());
     connect(accessKey_, &QShortcut::activated, this, [this] {
-        if (control_ && isEnabled() && isVisibleTo(window()))
-            control_->accessKeyPress(
-                surface_.accessKeys().isEmpty() ? 0 : surface_.accessKeys()[0].unicode());
+        if (control() && isEnabled() && isVisibleTo(window()))
+            control()->accessKeyPress(
+                surface().accessKeys().isEmpty() ? 0 : surface().accessKeys()[0].unicode());
     });
 }
 
 bool ControlHost::containsPoint(const QPoint& p) const {
-    return rect().contains(p) && !surface_.isSeeThrough(p.x(), p.y());
+    return rect().contains(p) && !surface().isSeeThrough(p.x(), p.y());
 }
 
 // One to one the surface is the picture. On a denser screen the face is drawn again at the
@@ -247,11 +220,11 @@ void ControlHost::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
-        painter.drawImage(0, 0, surface_.image());
+        painter.drawImage(0, 0, surface().image());
         return;
     }
     if (deviceImageDirty_ || deviceImage_.devicePixelRatio() != ratio) {
-        deviceImage_ = renderSurface(surface_, ratio);
+        deviceImage_ = renderSurface(surface(), ratio);
         deviceImageDirty_ = false;
     }
     painter.drawImage(0, 0, deviceImage_);
@@ -260,8 +233,8 @@ void ControlHost::paintEvent(QPaintEvent*) {
 void ControlHost::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
     const QPointF p = event->position();
-    control_->mouseDown(buttonBits(event->button()), shiftBits(event->modifiers()),
-                        static_cast<float>(p.x()), static_cast<float>(p.y()));
+    control()->mouseDown(buttonBits(event->button()), shiftBits(event->modifiers()),
+                         static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
 
 // Qt's order, as its buttons have it: the release first, then the click.
@@ -270,34 +243,34 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = event->button() == Qt::LeftButton && leftPressedInside_ &&
                        containsPoint(event->position().toPoint());
     if (event->button() == Qt::LeftButton) leftPressedInside_ = false;
-    control_->mouseUp(buttonBits(event->button()), shiftBits(event->modifiers()),
-                      static_cast<float>(p.x()), static_cast<float>(p.y()));
-    if (click) control_->click();
+    control()->mouseUp(buttonBits(event->button()), shiftBits(event->modifiers()),
+                       static_cast<float>(p.x()), static_cast<float>(p.y()));
+    if (click) control()->click();
 }
 
 void ControlHost::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    control_->mouseMove(buttonBits(event->buttons()), shiftBits(event->modifiers()),
-                        static_cast<float>(p.x()), static_cast<float>(p.y()));
+    control()->mouseMove(buttonBits(event->buttons()), shiftBits(event->modifiers()),
+                         static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
 
 void ControlHost::keyPressEvent(QKeyEvent* event) {
-    control_->keyDown(classicKeyCode(event->key()), shiftBits(event->modifiers()));
+    control()->keyDown(classicKeyCode(event->key()), shiftBits(event->modifiers()));
     const QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 256) control_->keyPress(text[0].unicode());
+    if (text.size() == 1 && text[0].unicode() < 256) control()->keyPress(text[0].unicode());
 }
 
 void ControlHost::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
-    control_->keyUp(classicKeyCode(event->key()), shiftBits(event->modifiers()));
+    control()->keyUp(classicKeyCode(event->key()), shiftBits(event->modifiers()));
 }
 
 void ControlHost::focusInEvent(QFocusEvent*) {
-    if (control_) control_->gotFocus();
+    if (control()) control()->gotFocus();
 }
 
 void ControlHost::focusOutEvent(QFocusEvent*) {
-    if (control_) control_->lostFocus();
+    if (control()) control()->lostFocus();
 }
 
 }  // namespace lirawen

@@ -4,8 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "host/control.h"
-#include "host/control_site.h"
+#include "host/control_instance.h"
 #include "host/form_events.h"
 #include "host/form_layout.h"
 
@@ -13,36 +12,19 @@ class QShortcut;
 
 namespace lirawen {
 
-// The child window that holds one custom control: shows its surface, applies its shape, cursor
-// and tooltip, runs its timer, and forwards input to it.
-class ControlHost final : public QWidget, public ControlSite, private SurfaceObserver {
+// The child window that shows one custom control instance: shows its surface, applies its
+// shape, cursor and tooltip, runs its timer, and forwards input to it.
+class ControlHost final : public QWidget, private ControlView, private SurfaceObserver {
   public:
+    // Shows `instance`, built already or not yet.
     ControlHost(const Placement& placement, QWidget* parent, FormEvents& events,
-                FontPtr ambientFont);
+                std::unique_ptr<ControlInstance> instance);
     ~ControlHost() override;
 
-    // Creates the control, runs Initialize and ReadProperties, then applies the placement's
-    // extent. Throws PropertyError when a stored value does not convert.
-    void build(const ControlFactory& factory, const PropertyStore& store, int widthTwips,
-               int heightTwips);
-
-    Control* control() const { return control_.get(); }
-
-    // ControlSite
-    Surface& surface() override { return surface_; }
-    void setWidthTwips(double width) override;
-    void setHeightTwips(double height) override;
-    void setTimerInterval(int milliseconds) override;
-    void setTimerEnabled(bool on) override;
-    bool timerEnabled() const override { return timer_.isActive(); }
-    bool ambientUserMode() const override { return true; }
-    bool ambientDisplayAsDefault() const override { return false; }
-    FontPtr ambientFont() const override { return ambientFont_; }
-    double twipsPerPixelX() const override;
-    double twipsPerPixelY() const override;
-    QPoint cursorPosition() const override;
-    void propertyChanged(const QString&) override {}
-    void raiseEvent(const QString& name, std::span<const EventArg> args) override;
+    ControlInstance& instance() { return *instance_; }
+    Control* control() const { return instance_->control(); }
+    Surface& surface() { return instance_->surface(); }
+    const Surface& surface() const { return instance_->surface(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,20 +38,21 @@ class ControlHost final : public QWidget, public ControlSite, private SurfaceObs
     void timerEvent(QTimerEvent* event) override;
 
   private:
+    // ControlView
+    void timerChanged() override;
+    QPoint cursorPosition() const override;
+    void raiseEvent(const QString& name, std::span<const EventArg> args) override;
+
     void surfaceChanged(SurfaceChange change) override;
-    void setExtentPixels(int width, int height);
     void applyShape();
     void applyCursor();
     void applyAccessKey();
     bool containsPoint(const QPoint& p) const;
 
     FormEvents& events_;
-    FontPtr ambientFont_;
-    Surface surface_;
-    std::unique_ptr<Control> control_;
+    std::unique_ptr<ControlInstance> instance_;
     // A bare timer: every button has one, and most never run it.
     QBasicTimer timer_;
-    int timerInterval_ = 0;
     QShortcut* accessKey_ = nullptr;
     // The face at the screen's device pixel ratio when that is not one to one; redrawn on demand.
     QImage deviceImage_;

@@ -29,7 +29,7 @@ void setBackground(QWidget* w, OleColor color) {
 }  // namespace
 
 FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factories,
-                       FormEvents& events)
+                       FormEvents& events, PreparedControls prepared)
     : QWidget(nullptr, FixedDialogFrame),
       name_(layout.name),
       events_(events),
@@ -56,20 +56,17 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
             new MediaHost(placement, container);
             continue;
         }
-        const auto factory = factories.find(placement.controlClass);
-        if (factory == factories.end())
-            throw FormBuildError(name_, placement.name, QString(),
-                                 QStringLiteral("no control class %1").arg(placement.controlClass));
-        auto* host = new ControlHost(placement, container, events_, layout.font);
-        controls_[placement.name] = host;
-        static const PropertyBag NoValues;
-        try {
-            host->build(factory->second, placement.store ? *placement.store : NoValues,
-                        placement.width, placement.height);
-        } catch (const PropertyError& error) {
-            throw FormBuildError(name_, placement.name, error.key(),
-                                 QString::fromUtf8(error.what()));
+        if (auto found = prepared.find(placement.name); found != prepared.end() && found->second) {
+            controls_[placement.name] =
+                new ControlHost(placement, container, events_, std::move(found->second));
+            continue;
         }
+        const ControlFactory& factory = factoryFor(name_, placement, factories);
+        // Shown while it is built, as a control placed in a window that exists already.
+        auto* host = new ControlHost(placement, container, events_,
+                                     std::make_unique<ControlInstance>(layout.font));
+        controls_[placement.name] = host;
+        buildControl(name_, placement, factory, host->instance());
     }
 }
 

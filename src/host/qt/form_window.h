@@ -6,6 +6,7 @@
 
 #include "host/form_events.h"
 #include "host/form_layout.h"
+#include "host/prepared_controls.h"
 
 namespace lirawen {
 
@@ -16,8 +17,10 @@ class PictureBox;
 // kept out of the taskbar, at its stored client position or centred on the screen.
 class FormWindow final : public QWidget {
   public:
-    // Throws FormBuildError when a placement cannot be built.
-    FormWindow(const FormLayout& layout, const ControlFactories& factories, FormEvents& events);
+    // Throws FormBuildError when a placement cannot be built. Controls found in `prepared` (see
+    // prepareControls) are shown as they were built; the others are built here.
+    FormWindow(const FormLayout& layout, const ControlFactories& factories, FormEvents& events,
+               PreparedControls prepared = {});
 
     // Shows the window modeless and without owner; the first call runs Load before showing.
     void showModeless();
