@@ -8,16 +8,18 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include "dib_format.h"
 
 namespace lirawen {
 
 namespace {
 
-constexpr qint64 FileHeaderSize = 14;
-constexpr qint64 InfoHeaderSize = 40;
-constexpr qint64 IconHeaderSize = 6;
-constexpr qint64 IconEntrySize = 16;
-constexpr qint64 PaletteEntrySize = 4;
+using dib_format::FileHeaderSize;
+using dib_format::IconEntrySize;
+using dib_format::IconHeaderSize;
+using dib_format::InfoHeaderSize;
+using dib_format::PaletteEntrySize;
+
 constexpr int IconMaxSide = 256;
 constexpr quint32 Uncompressed = 0;
 

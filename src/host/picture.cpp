@@ -5,17 +5,19 @@
 #include <QtEndian>
 
 #include "dib_decoder.h"
+#include "dib_format.h"
 #include "units.h"
 
 namespace lirawen {
 
 namespace {
 
+using dib_format::IconEntrySize;
+using dib_format::IconHeaderSize;
+
 // Icon and cursor files share one header: reserved 0, type (1 icon, 2 cursor), image count,
 // then 16-byte directory entries; a cursor entry keeps the hot spot where an icon keeps its
 // planes and bit count.
-constexpr int IconHeaderSize = 6;
-constexpr int IconEntrySize = 16;
 
 Picture::Type iconFileType(const QByteArray& file) {
     if (file.size() < IconHeaderSize + IconEntrySize) return Picture::Type::Empty;

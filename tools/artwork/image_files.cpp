@@ -3,15 +3,16 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <stdexcept>
+#include "host/dib_format.h"
 
 namespace artwork {
 
 namespace {
 
-constexpr int FileHeaderSize = 14;
-constexpr int InfoHeaderSize = 40;
-constexpr int IconHeaderSize = 6;
-constexpr int IconEntrySize = 16;
+using lirawen::dib_format::FileHeaderSize;
+using lirawen::dib_format::IconEntrySize;
+using lirawen::dib_format::IconHeaderSize;
+using lirawen::dib_format::InfoHeaderSize;
 
 int paddedRowBytes(int width, int bits) {
     return (width * bits + 31) / 32 * 4;
