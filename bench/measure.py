@@ -158,7 +158,8 @@ def main():
     finally:
         session.close()
     benchmarks = google_benchmarks(build, ["bench_redraw", "bench_hover_tick",
-                                           "bench_form1_build"], args.repetitions)
+                                           "bench_form1_build", "bench_picture_decode"],
+                                   args.repetitions)
 
     head = f"  {'':<34}{'min':>10}{'median':>10}{'max':>10}"
     print(f"\nStart to first complete frame, {args.runs} runs each, alternating\n{head}")

@@ -9,5 +9,5 @@ build=${1:-$root/build-release}
 shift || true
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 ninja -C "$build" -j2 lirawen bare_window bare_poll paint_watch \
-    bench_redraw bench_hover_tick bench_form1_build >/dev/null
+    bench_redraw bench_hover_tick bench_form1_build bench_picture_decode >/dev/null
 exec python3 "$root/bench/measure.py" "$build" "$@"
