@@ -31,9 +31,7 @@ PreparedControls prepareControls(const FormLayout& layout, const ControlFactorie
         const ControlFactory& factory = factoryFor(layout.name, placement, factories);
         auto instance = std::make_unique<ControlInstance>(layout.font);
         buildControl(layout.name, placement, factory, *instance);
-        // The window will show the face and take the shape at once: both are worked out here,
-        // off its thread.
-        instance->surface().image();
+        // The window takes the shape at once: it is worked out here, off its thread.
         instance->surface().shape();
         prepared[placement.name] = std::move(instance);
     }
