@@ -61,20 +61,32 @@ struct Missing {
     QString message;
 };
 
+// Where a value is missing: the window's own values, or a placement's by its index.
+QString whereOf(int placement) {
+    return placement < 0 ? QStringLiteral("the window")
+                         : QStringLiteral("placement %1").arg(placement);
+}
+
+[[noreturn]] void missing(int placement, const QString& key) {
+    throw Missing{
+        QStringLiteral("%1: \"%2\" is missing or of the wrong kind").arg(whereOf(placement), key)};
+}
+
+// Keys are literals and the place is only put into words for an error: reading allocates little.
 template <typename T>
-T take(const PropertyBag& bag, const char* key, const QString& where) {
-    const Value v = bag.read(s(key), Value());
+T take(const PropertyBag& bag, const QString& key, int placement) {
+    const Value v = bag.read(key, Value());
     if (const T* value = std::get_if<T>(&v)) return *value;
-    throw Missing{QStringLiteral("%1: \"%2\" is missing or of the wrong kind").arg(where, s(key))};
+    missing(placement, key);
 }
 
 // A picture or font entry may also hold none.
 template <typename Ptr>
-Ptr takeObject(const PropertyBag& bag, const char* key, const QString& where) {
-    const Value v = bag.read(s(key), Value());
+Ptr takeObject(const PropertyBag& bag, const QString& key, int placement) {
+    const Value v = bag.read(key, Value());
     if (const Ptr* value = std::get_if<Ptr>(&v)) return *value;
     if (const PicturePtr* none = std::get_if<PicturePtr>(&v); none && !*none) return nullptr;
-    throw Missing{QStringLiteral("%1: \"%2\" is missing or of the wrong kind").arg(where, s(key))};
+    missing(placement, key);
 }
 
 class Cursor {
@@ -109,13 +121,16 @@ class Cursor {
         }
     }
 
-    PropertyBag store(const QString& what) {
+    // `what` names the store, and is only asked for when the store is damaged.
+    template <typename Name>
+    PropertyBag store(const Name& what) {
         const auto size = storeSize(bytes_.sliced(pos_));
         if (!size)
-            throw Missing{QStringLiteral("%1 at byte %2 is not a whole store").arg(what).arg(pos_)};
+            throw Missing{
+                QStringLiteral("%1 at byte %2 is not a whole store").arg(what()).arg(pos_)};
         auto bag = decodeStore(bytes_.sliced(pos_, *size), &table_);
         if (!bag)
-            throw Missing{QStringLiteral("%1 at byte %2: %3").arg(what).arg(pos_).arg(bag.error)};
+            throw Missing{QStringLiteral("%1 at byte %2: %3").arg(what()).arg(pos_).arg(bag.error)};
         pos_ += *size;
         return std::move(*bag.value);
     }
@@ -139,49 +154,52 @@ class Cursor {
 };
 
 FormLayout readWindow(const PropertyBag& bag) {
-    const QString where = QStringLiteral("the window");
+    constexpr int Window = -1;
     FormLayout f;
-    f.name = take<QString>(bag, "name", where);
-    f.caption = take<QString>(bag, "caption", where);
-    const auto position = take<std::int32_t>(bag, "startupposition", where);
+    f.name = take<QString>(bag, QStringLiteral("name"), Window);
+    f.caption = take<QString>(bag, QStringLiteral("caption"), Window);
+    const auto position = take<std::int32_t>(bag, QStringLiteral("startupposition"), Window);
     if (position != static_cast<std::int32_t>(FormLayout::Position::Manual) &&
         position != static_cast<std::int32_t>(FormLayout::Position::CenterScreen))
         throw Missing{QStringLiteral("the window's start-up position %1 is unknown").arg(position)};
     f.position = static_cast<FormLayout::Position>(position);
-    f.clientLeft = take<std::int32_t>(bag, "clientleft", where);
-    f.clientTop = take<std::int32_t>(bag, "clienttop", where);
-    f.clientWidth = take<std::int32_t>(bag, "clientwidth", where);
-    f.clientHeight = take<std::int32_t>(bag, "clientheight", where);
-    f.backColor = static_cast<OleColor>(take<std::int32_t>(bag, "backcolor", where));
-    f.icon = takeObject<PicturePtr>(bag, "icon", where);
-    f.font = takeObject<FontPtr>(bag, "font", where);
+    f.clientLeft = take<std::int32_t>(bag, QStringLiteral("clientleft"), Window);
+    f.clientTop = take<std::int32_t>(bag, QStringLiteral("clienttop"), Window);
+    f.clientWidth = take<std::int32_t>(bag, QStringLiteral("clientwidth"), Window);
+    f.clientHeight = take<std::int32_t>(bag, QStringLiteral("clientheight"), Window);
+    f.backColor =
+        static_cast<OleColor>(take<std::int32_t>(bag, QStringLiteral("backcolor"), Window));
+    f.icon = takeObject<PicturePtr>(bag, QStringLiteral("icon"), Window);
+    f.font = takeObject<FontPtr>(bag, QStringLiteral("font"), Window);
     return f;
 }
 
 Placement readPlacement(const PropertyBag& bag, int index) {
-    const QString where = QStringLiteral("placement %1").arg(index);
     Placement p;
-    const auto kind = take<std::int32_t>(bag, "kind", where);
-    p.name = take<QString>(bag, "name", where);
-    p.parent = take<QString>(bag, "parent", where);
-    p.left = take<std::int32_t>(bag, "left", where);
-    p.top = take<std::int32_t>(bag, "top", where);
-    p.width = take<std::int32_t>(bag, "width", where);
-    p.height = take<std::int32_t>(bag, "height", where);
-    p.toolTip = take<QString>(bag, "tooltiptext", where);
-    p.visible = take<bool>(bag, "visible", where);
+    const auto kind = take<std::int32_t>(bag, QStringLiteral("kind"), index);
+    p.name = take<QString>(bag, QStringLiteral("name"), index);
+    p.parent = take<QString>(bag, QStringLiteral("parent"), index);
+    p.left = take<std::int32_t>(bag, QStringLiteral("left"), index);
+    p.top = take<std::int32_t>(bag, QStringLiteral("top"), index);
+    p.width = take<std::int32_t>(bag, QStringLiteral("width"), index);
+    p.height = take<std::int32_t>(bag, QStringLiteral("height"), index);
+    p.toolTip = take<QString>(bag, QStringLiteral("tooltiptext"), index);
+    p.visible = take<bool>(bag, QStringLiteral("visible"), index);
     if (kind == static_cast<std::int32_t>(PlacementKind::Control)) {
         p.kind = Placement::Kind::Control;
-        p.controlClass = take<QString>(bag, "class", where);
+        p.controlClass = take<QString>(bag, QStringLiteral("class"), index);
     } else if (kind == static_cast<std::int32_t>(PlacementKind::PictureBox)) {
         p.kind = Placement::Kind::PictureBox;
-        p.backColor = static_cast<OleColor>(take<std::int32_t>(bag, "backcolor", where));
-        const auto border = take<std::int32_t>(bag, "borderstyle", where);
+        p.backColor =
+            static_cast<OleColor>(take<std::int32_t>(bag, QStringLiteral("backcolor"), index));
+        const auto border = take<std::int32_t>(bag, QStringLiteral("borderstyle"), index);
         if (border < 0 || border > static_cast<std::int32_t>(BorderStyle::Sunken3D))
-            throw Missing{QStringLiteral("%1: border style %2 is unknown").arg(where).arg(border)};
+            throw Missing{
+                QStringLiteral("%1: border style %2 is unknown").arg(whereOf(index)).arg(border)};
         p.border = static_cast<BorderStyle>(border);
     } else {
-        throw Missing{QStringLiteral("%1: placement kind %2 is unknown").arg(where).arg(kind)};
+        throw Missing{
+            QStringLiteral("%1: placement kind %2 is unknown").arg(whereOf(index)).arg(kind)};
     }
     return p;
 }
@@ -236,17 +254,19 @@ StoreResult<FormLayout> decodeFormLayout(QByteArrayView bytes) {
                               .arg(Version)};
         Cursor c(bytes.sliced(HeaderSize));
         c.pictureTable();
-        FormLayout layout = readWindow(c.store(QStringLiteral("the window's values")));
+        FormLayout layout =
+            readWindow(c.store([] { return QStringLiteral("the window's values"); }));
         const std::uint32_t count = c.u32("placement count");
         if (count > MaxPlacements)
             throw Missing{QStringLiteral("%1 placements are more than a window holds").arg(count)};
         for (std::uint32_t i = 0; i < count; ++i) {
-            Placement p = readPlacement(c.store(QStringLiteral("placement %1").arg(i)), int(i));
+            Placement p = readPlacement(
+                c.store([i] { return QStringLiteral("placement %1").arg(i); }), int(i));
             if (p.kind == Placement::Kind::Control) {
                 if (c.byte("control mark") != ControlStoreMark)
                     throw Missing{QStringLiteral("%1: its values do not follow").arg(p.name)};
                 p.store = std::make_shared<const PropertyBag>(
-                    c.store(QStringLiteral("the values of %1").arg(p.name)));
+                    c.store([&p] { return QStringLiteral("the values of %1").arg(p.name); }));
             }
             layout.placements.push_back(std::move(p));
         }

@@ -1,6 +1,7 @@
 // Reading a store. Every length and offset is checked against the bytes given before it is
 // used, so a damaged store yields an error and never a read outside them.
 #include <algorithm>
+#include <vector>
 
 #include "store_codec.h"
 #include "store_format.h"
@@ -28,6 +29,8 @@ class Reader {
     qsizetype pos() const { return pos_; }
     qsizetype size() const { return bytes_.size(); }
     qsizetype left() const { return bytes_.size() - pos_; }
+    // Steps back over bytes just taken, to read them again another way.
+    void rewind(qsizetype count) { pos_ -= count; }
 
     std::uint8_t u8(const char* what) { return static_cast<std::uint8_t>(take(1, what)[0]); }
     std::uint16_t u16(const char* what) { return number<std::uint16_t>(what); }
@@ -125,6 +128,33 @@ Value readObject(Reader& r) {
                       .arg(QString::fromLatin1(id.toByteArray().toHex())));
 }
 
+// A well-formed lower-case key with its hash.
+struct KnownKey {
+    QByteArray raw;  // as stored: UTF-16LE
+    QString text;
+    std::uint32_t hash;
+};
+
+// Stores repeat the same few keys: each is read, checked and hashed once on a thread, and later
+// stores share its text. Bounded, so that arbitrary input cannot make it grow.
+constexpr std::size_t MaxKnownKeys = 64;
+thread_local std::vector<KnownKey> knownKeys;
+
+bool isLowerCase(const QString& key);
+
+const KnownKey& readKey(Reader& r, std::uint16_t length, qsizetype start) {
+    const QByteArrayView raw = r.take(qsizetype{length} * 2, "key");
+    for (const KnownKey& known : knownKeys)
+        if (known.raw.size() == raw.size() && known.raw == raw) return known;
+    r.rewind(raw.size());
+    QString text = r.utf16(length, "key");
+    if (!isLowerCase(text))
+        malformed(start, QStringLiteral("key \"%1\" is not lower case").arg(text));
+    if (knownKeys.size() == MaxKnownKeys) knownKeys.erase(knownKeys.begin());
+    const std::uint32_t hash = keyHash(text);
+    return knownKeys.emplace_back(KnownKey{raw.toByteArray(), std::move(text), hash});
+}
+
 // Keys are nearly always ASCII, which needs no lower-case copy to tell.
 bool isLowerCase(const QString& key) {
     const bool ascii =
@@ -163,12 +193,11 @@ void readEntry(Reader& r, PropertyBag& bag) {
     const std::uint32_t hash = r.u32("key hash");
     const auto offset = static_cast<std::int32_t>(r.u32("entry offset"));
     if (keyLength == 0) malformed(start, QStringLiteral("the key is empty"));
-    QString key = r.utf16(keyLength, "key");
-    if (!isLowerCase(key))
-        malformed(start, QStringLiteral("key \"%1\" is not lower case").arg(key));
-    if (hash != keyHash(key))
-        malformed(start, QStringLiteral("the hash of key \"%1\" is wrong").arg(key));
-    if (bag.contains(key)) malformed(start, QStringLiteral("key \"%1\" appears twice").arg(key));
+    const KnownKey& key = readKey(r, keyLength, start);
+    if (hash != key.hash)
+        malformed(start, QStringLiteral("the hash of key \"%1\" is wrong").arg(key.text));
+    if (bag.contains(key.text))
+        malformed(start, QStringLiteral("key \"%1\" appears twice").arg(key.text));
     Value value = readValue(r, type);
     while (r.pos() % Alignment != 0)
         if (r.u8("padding") != 0) malformed(r.pos() - 1, QStringLiteral("non-zero padding"));
@@ -189,7 +218,7 @@ void readEntry(Reader& r, PropertyBag& bag) {
     } else if (target != end) {
         malformed(start, QStringLiteral("offset %1 does not lead to the next entry").arg(offset));
     }
-    bag.append(std::move(key), std::move(value));
+    bag.append(key.text, std::move(value));
 }
 
 }  // namespace
