@@ -6,46 +6,23 @@
 #include <QImage>
 
 #include "controls/buttonex/button_ex.h"
-#include "host/units.h"
+#include "host/control_instance.h"
 
 namespace {
 
 using namespace lirawen;
 
-// A host that keeps the surface and forgets everything else the button tells it.
-class QuietSite final : public ControlSite {
-  public:
-    void attach(Control* control) { control_ = control; }
-    Surface& surface() override { return surface_; }
-    void setWidthTwips(double width) override {
-        setExtent(pixelsFromTwips(width), surface_.drawableHeight());
-    }
-    void setHeightTwips(double height) override {
-        setExtent(surface_.drawableWidth(), pixelsFromTwips(height));
-    }
-    void setTimerInterval(int) override {}
-    void setTimerEnabled(bool) override {}
-    bool timerEnabled() const override { return false; }
-    bool ambientUserMode() const override { return true; }
-    bool ambientDisplayAsDefault() const override { return false; }
-    FontPtr ambientFont() const override { return font_; }
-    double twipsPerPixelX() const override { return TwipsPerPixel; }
-    double twipsPerPixelY() const override { return TwipsPerPixel; }
-    QPoint cursorPosition() const override { return {}; }
-    void propertyChanged(const QString&) override {}
-    void raiseEvent(const QString&, std::span<const EventArg>) override {}
+// A button as the program makes it, before any window shows it: its instance keeps the surface
+// and forgets everything else the button tells it. It starts with the new-control values.
+ButtonEx& newButton(ControlInstance& instance) {
+    instance.build([](ControlSite& site) { return std::make_unique<ButtonEx>(site); },
+                   PropertyBag(), 1200, 360);
+    auto& button = static_cast<ButtonEx&>(*instance.control());
+    button.initProperties();
+    return button;
+}
 
-  private:
-    void setExtent(int width, int height) {
-        if (width == surface_.drawableWidth() && height == surface_.drawableHeight()) return;
-        surface_.resize(width, height);
-        if (control_) control_->resize();
-    }
-
-    Surface surface_;
-    Control* control_ = nullptr;
-    FontPtr font_ = makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0});
-};
+const FontPtr AmbientFont = makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0});
 
 PicturePtr skin(QRgb fill) {
     QImage image(36, 22, QImage::Format_RGB32);
@@ -69,11 +46,8 @@ void redrawLoop(benchmark::State& state, ButtonEx& button, const Surface& surfac
 }
 
 void BM_RedrawSkinnedChapterButton(benchmark::State& state) {
-    QuietSite site;
-    ButtonEx button(site);
-    site.attach(&button);
-    button.initialize();
-    button.initProperties();
+    ControlInstance site(AmbientFont);
+    ButtonEx& button = newButton(site);
     button.setCaption(QStringLiteral("150"));
     button.setForeColor(rgb(0, 255, 255));
     button.setHighlightColor(systemColor(ColorWindowText));
@@ -86,11 +60,8 @@ void BM_RedrawSkinnedChapterButton(benchmark::State& state) {
 BENCHMARK(BM_RedrawSkinnedChapterButton);
 
 void BM_RedrawStandardButton(benchmark::State& state) {
-    QuietSite site;
-    ButtonEx button(site);
-    site.attach(&button);
-    button.initialize();
-    button.initProperties();
+    ControlInstance site(AmbientFont);
+    ButtonEx& button = newButton(site);
     button.setAppearance(1);
     redrawLoop(state, button, site.surface());
 }

@@ -15,15 +15,11 @@ using testing::matchesPixelMap;
 
 constexpr OleColor Back = rgb(0x10, 0x20, 0x30);
 
-const testing::PixelLegend Legend{
-    {'.', resolveRgb(Back)},
-    {'F', systemRgb(ColorWindowFrame)},
-    {'L', systemRgb(ColorButtonLight)},
-    {'D', systemRgb(ColorButtonDarkShadow)},
-    {'W', systemRgb(ColorButtonHighlight)},
-    {'S', systemRgb(ColorButtonShadow)},
-    {'I', resolveRgb(Back) ^ 0x00FFFFFF},
-};
+const testing::PixelLegend Legend = [] {
+    testing::PixelLegend legend = testing::edgeLegend(Back);
+    legend['I'] = resolveRgb(Back) ^ 0x00FFFFFF;  // a focus dot: the background inverted
+    return legend;
+}();
 
 Surface blankSurface(int width, int height) {
     Surface surface;

@@ -8,12 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "host/colour.h"
 #include "host/picture.h"
 
 namespace lirawen::testing {
 
 // An image written as rows of characters, one a pixel, each naming a colour of the legend.
 using PixelLegend = std::map<char, QRgb>;
+
+// The classic edge colours by letter, with '.' for the background `back`: F window frame,
+// L light, D dark shadow, W highlight, S shadow.
+inline PixelLegend edgeLegend(OleColor back) {
+    return {
+        {'.', resolveRgb(back)},
+        {'F', systemRgb(ColorWindowFrame)},
+        {'L', systemRgb(ColorButtonLight)},
+        {'D', systemRgb(ColorButtonDarkShadow)},
+        {'W', systemRgb(ColorButtonHighlight)},
+        {'S', systemRgb(ColorButtonShadow)},
+    };
+}
 
 inline ::testing::AssertionResult matchesPixelMap(const QImage& image,
                                                   const std::vector<std::string>& rows,

@@ -175,14 +175,7 @@ TEST(PaintSkinSize, SkinsOfEqualSizeNeverResizeTheControl) {
 
 // ---- The standard look ----
 
-const testing::PixelLegend EdgeLegend{
-    {'.', resolveRgb(Back)},
-    {'F', systemRgb(ColorWindowFrame)},
-    {'L', systemRgb(ColorButtonLight)},
-    {'D', systemRgb(ColorButtonDarkShadow)},
-    {'W', systemRgb(ColorButtonHighlight)},
-    {'S', systemRgb(ColorButtonShadow)},
-};
+const testing::PixelLegend EdgeLegend = testing::edgeLegend(Back);
 
 using Pixels = std::vector<std::string>;
 const Pixels Flat{"............", "............", "............", "............",
