@@ -106,11 +106,13 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
     if (!placement.visible) hide();
     instance_->setView(this);
     surface().setObserver(this);
-    // An instance built before its window: take on what it has become.
+    // An instance built before its window: take on what it has become, the shape at once since
+    // nothing more will change it before the window shows.
     if (instance_->control()) {
+        surfaceChanged(SurfaceChange::Size);
+        applyShape();
         for (SurfaceChange change :
-             {SurfaceChange::Size, SurfaceChange::Shape, SurfaceChange::Cursor,
-              SurfaceChange::Enabled, SurfaceChange::AccessKeys})
+             {SurfaceChange::Cursor, SurfaceChange::Enabled, SurfaceChange::AccessKeys})
             surfaceChanged(change);
         if (instance_->timerEnabled()) timerChanged();
     }

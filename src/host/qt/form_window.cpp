@@ -19,13 +19,6 @@ namespace {
 constexpr Qt::WindowFlags FixedDialogFrame =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// Qt's own store holds this window's colour; the layout's colour is resolved once.
-void setBackground(QWidget* w, OleColor color) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, resolveColor(color));
-    w->setPalette(palette);
-}
-
 }  // namespace
 
 FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factories,
@@ -33,11 +26,12 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
     : QWidget(nullptr, FixedDialogFrame),
       name_(layout.name),
       events_(events),
-      centred_(layout.position == FormLayout::Position::CenterScreen) {
+      centred_(layout.position == FormLayout::Position::CenterScreen),
+      background_(resolveColor(layout.backColor)) {
     installControlAccessibility();
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
-    setBackground(this, layout.backColor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (layout.icon && layout.icon->hasImage())
         setWindowIcon(QIcon(QPixmap::fromImage(layout.icon->image())));
     const QSize client(pixelsFromTwips(layout.clientWidth), pixelsFromTwips(layout.clientHeight));
@@ -46,6 +40,7 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
         setGeometry(QRect(
             QPoint(pixelsFromTwips(layout.clientLeft), pixelsFromTwips(layout.clientTop)), client));
 
+    controls_.reserve(layout.placements.size());
     for (const Placement& placement : layout.placements) {
         QWidget* container = containerFor(placement);
         if (placement.kind == Placement::Kind::PictureBox) {
@@ -72,22 +67,20 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
 
 QWidget* FormWindow::containerFor(const Placement& placement) const {
     if (placement.parent.isEmpty()) return const_cast<FormWindow*>(this);
-    const auto it = pictureBoxes_.find(placement.parent);
-    if (it == pictureBoxes_.end())
+    PictureBox* box = pictureBoxes_.value(placement.parent);
+    if (!box)
         throw FormBuildError(
             name_, placement.name, QString(),
             QStringLiteral("its container %1 comes later or does not exist").arg(placement.parent));
-    return it->second->inner();
+    return box->inner();
 }
 
 PictureBox* FormWindow::pictureBox(const QString& name) const {
-    const auto it = pictureBoxes_.find(name);
-    return it == pictureBoxes_.end() ? nullptr : it->second;
+    return pictureBoxes_.value(name);
 }
 
 ControlHost* FormWindow::controlHost(const QString& name) const {
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
+    return controls_.value(name);
 }
 
 void FormWindow::showModeless() {
@@ -116,7 +109,7 @@ WId FormWindow::nativeHandle() {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    QPainter(this).fillRect(rect(), background_);
 }
 
 }  // namespace lirawen

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QString>
 #include <QWidget>
-#include <map>
 
 #include "host/form_events.h"
 #include "host/form_layout.h"
@@ -41,9 +42,11 @@ class FormWindow final : public QWidget {
     QString name_;
     FormEvents& events_;
     bool centred_;
+    // Painted from here rather than set in a palette, which every child would work out again.
+    QColor background_;
     bool loaded_ = false;
-    std::map<QString, PictureBox*> pictureBoxes_;
-    std::map<QString, ControlHost*> controls_;
+    QHash<QString, PictureBox*> pictureBoxes_;
+    QHash<QString, ControlHost*> controls_;
 };
 
 }  // namespace lirawen

@@ -18,17 +18,34 @@ int PictureBox::borderWidth(BorderStyle border) {
     return 0;
 }
 
+namespace {
+
+// The area inside the border, filled with the box's colour. Painted from its own value rather
+// than set in a palette: every child would otherwise work out its palette again from it.
+class Fill final : public QWidget {
+  public:
+    Fill(QColor color, QWidget* parent) : QWidget(parent), color_(color) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
+
+  private:
+    QColor color_;
+};
+
+}  // namespace
+
 PictureBox::PictureBox(const Placement& placement, QWidget* parent)
-    : QWidget(parent), border_(placement.border), inner_(new QWidget(this)) {
+    : QWidget(parent),
+      border_(placement.border),
+      inner_(new Fill(resolveColor(placement.backColor), this)) {
     setObjectName(placement.name);
     setGeometry(pixelsFromTwips(placement.left), pixelsFromTwips(placement.top),
                 pixelsFromTwips(placement.width), pixelsFromTwips(placement.height));
     const int b = borderWidth(border_);
     inner_->setGeometry(b, b, width() - 2 * b, height() - 2 * b);
-    QPalette palette = inner_->palette();
-    palette.setColor(QPalette::Window, resolveColor(placement.backColor));
-    inner_->setPalette(palette);
-    inner_->setAutoFillBackground(true);
     if (!placement.toolTip.isEmpty()) setToolTip(placement.toolTip);
     setVisible(placement.visible);
 }
