@@ -27,11 +27,18 @@ ChapterButton chapterButton(int chapter) {
     Q_ASSERT(chapter >= 1 && chapter <= ChapterButtonCount);
     const QString number = QString::number(chapter);
     return {
-        QStringLiteral("Chap%1").arg(chapter, 2, 10, QLatin1Char('0')),
+        chapterButtonName(chapter),
         number,
         QStringLiteral("Chapter ") + number,
         ChapterLefts[chapter],
     };
+}
+
+QString chapterButtonName(int chapter) {
+    Q_ASSERT(chapter >= 1 && chapter <= ChapterButtonCount);
+    QString name = QStringLiteral("Chap");
+    if (chapter < 10) name += u'0';
+    return name += QString::number(chapter);
 }
 
 }  // namespace lirawen

@@ -56,4 +56,7 @@ struct ChapterButton {
 // Chapter button `chapter`, 1 … 150.
 ChapterButton chapterButton(int chapter);
 
+// Its name alone, which the window looks its buttons up by.
+QString chapterButtonName(int chapter);
+
 }  // namespace lirawen

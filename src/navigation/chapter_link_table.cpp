@@ -2,6 +2,7 @@
 
 #include <QLatin1String>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 
 #include "navigation/video_site.h"
@@ -29,7 +30,7 @@ std::array<int, 31> firstIndexByPlace() {
 
 }  // namespace
 
-QString ChapterLinkTable::head() {
+const QString& ChapterLinkTable::head() {
     // Made once: every book selection writes all 150 links.
     static const QString made = QLatin1String("http://") + QLatin1String(VideoHost) +
                                 QLatin1String("/video/play?vid=") + QLatin1String(VideoId) +
@@ -43,8 +44,16 @@ int ChapterLinkTable::videoNumber(const BookEntry& book, int chapter) {
     return VideoNumbers[first[book.place] + chapter - 1];
 }
 
+// Written straight into one string: every book selection makes up to 150 of them.
 QString ChapterLinkTable::link(const BookEntry& book, int chapter) {
-    return head() + QString::number(videoNumber(book, chapter));
+    std::array<char16_t, 10> digits;
+    auto first = digits.end();
+    for (int n = videoNumber(book, chapter); first == digits.end() || n > 0; n /= 10)
+        *--first = static_cast<char16_t>(u'0' + n % 10);
+    const QString& start = head();
+    QString link(start.size() + (digits.end() - first), Qt::Uninitialized);
+    std::copy(first, digits.end(), std::copy(start.begin(), start.end(), link.begin()));
+    return link;
 }
 
 std::span<const int, ChapterLinkTable::Size> ChapterLinkTable::videoNumbers() {

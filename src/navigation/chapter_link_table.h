@@ -14,7 +14,7 @@ class ChapterLinkTable {
     static constexpr int Size = 453;
 
     // "http://" host "/video/play?vid=" identifier ".", as the build was configured.
-    static QString head();
+    static const QString& head();
 
     // Chapter `chapter` (1 … book.chapters) of `book`.
     static int videoNumber(const BookEntry& book, int chapter);

@@ -37,7 +37,10 @@ Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
 Form1::Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener)
     : opener_(opener),
       window_(std::make_unique<FormWindow>(builtLayout(std::move(parts.layout)), factories, *this,
-                                           std::move(parts.controls))) {}
+                                           std::move(parts.controls))) {
+    for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter)
+        chapterHosts_[chapter - 1] = window_->controlHost(chapterButtonName(chapter));
+}
 
 Form1::~Form1() = default;
 
@@ -76,8 +79,10 @@ void Form1::setTitle(const QString& title) {
     window_->setCaption(title);
 }
 
+// A button not hidden is shown already, or will be with its window: only a change is made.
 void Form1::setChapterVisible(int chapter, bool visible) {
-    window_->controlHost(chapterButton(chapter).name)->setVisible(visible);
+    ControlHost* host = chapterHosts_[chapter - 1];
+    if (host->isHidden() == visible) host->setVisible(visible);
 }
 
 void Form1::setChapterLink(int slot, const QString& link) {

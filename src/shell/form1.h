@@ -14,6 +14,7 @@
 
 namespace lirawen {
 
+class ControlHost;
 class FormWindow;
 
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
@@ -47,6 +48,8 @@ class Form1 final : public FormEvents, public MainWindowView {
     LinkOpener& opener_;
     std::array<QString, 150> ChapterLink;
     std::unique_ptr<FormWindow> window_;
+    // Chap01 … Chap150, found once: every book selection shows or hides all of them.
+    std::array<ControlHost*, 150> chapterHosts_;
     Player player_;
 };
 

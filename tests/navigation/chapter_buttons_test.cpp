@@ -23,6 +23,7 @@ TEST_P(ChapterButtonRow, HoldsItsValues) {
     const ButtonCase& c = GetParam();
     const ChapterButton button = chapterButton(c.chapter);
     EXPECT_EQ(button.name, QLatin1String(c.name));
+    EXPECT_EQ(chapterButtonName(c.chapter), QLatin1String(c.name));
     EXPECT_EQ(button.caption, QLatin1String(c.caption));
     EXPECT_EQ(button.toolTipText, QLatin1String(c.toolTipText));
     EXPECT_EQ(button.left, c.left);
