@@ -33,6 +33,7 @@ class PropertyBag final : public PropertyStore {
     void append(QString lowerKey, Value value) {
         entries_.emplace_back(std::move(lowerKey), std::move(value));
     }
+    void reserve(std::size_t count) { entries_.reserve(count); }
     const std::vector<Entry>& entries() const { return entries_; }
     bool contains(const QString& key) const;
 

@@ -142,17 +142,21 @@ thread_local std::vector<KnownKey> knownKeys;
 
 bool isLowerCase(const QString& key);
 
-const KnownKey& readKey(Reader& r, std::uint16_t length, qsizetype start) {
+// The key of the entry at `start`, whose header gave its length and hash. The stored hash picks
+// out a known key cheaply; a key not known yet is checked in full before it is kept.
+const KnownKey& readKey(Reader& r, std::uint16_t length, std::uint32_t hash, qsizetype start) {
     const QByteArrayView raw = r.take(qsizetype{length} * 2, "key");
-    for (const KnownKey& known : knownKeys)
-        if (known.raw.size() == raw.size() && known.raw == raw) return known;
+    std::vector<KnownKey>& keys = knownKeys;
+    for (const KnownKey& known : keys)
+        if (known.hash == hash && known.raw == raw) return known;
     r.rewind(raw.size());
     QString text = r.utf16(length, "key");
     if (!isLowerCase(text))
         malformed(start, QStringLiteral("key \"%1\" is not lower case").arg(text));
-    if (knownKeys.size() == MaxKnownKeys) knownKeys.erase(knownKeys.begin());
-    const std::uint32_t hash = keyHash(text);
-    return knownKeys.emplace_back(KnownKey{raw.toByteArray(), std::move(text), hash});
+    if (keyHash(text) != hash)
+        malformed(start, QStringLiteral("the hash of key \"%1\" is wrong").arg(text));
+    if (keys.size() == MaxKnownKeys) keys.erase(keys.begin());
+    return keys.emplace_back(KnownKey{raw.toByteArray(), std::move(text), hash});
 }
 
 // Keys are nearly always ASCII, which needs no lower-case copy to tell.
@@ -193,10 +197,10 @@ void readEntry(Reader& r, PropertyBag& bag) {
     const std::uint32_t hash = r.u32("key hash");
     const auto offset = static_cast<std::int32_t>(r.u32("entry offset"));
     if (keyLength == 0) malformed(start, QStringLiteral("the key is empty"));
-    const KnownKey& key = readKey(r, keyLength, start);
-    if (hash != key.hash)
-        malformed(start, QStringLiteral("the hash of key \"%1\" is wrong").arg(key.text));
-    if (bag.contains(key.text))
+    const KnownKey& key = readKey(r, keyLength, hash, start);
+    // Every key read is in lower case, so a key read twice is the same text.
+    if (std::any_of(bag.entries().begin(), bag.entries().end(),
+                    [&](const PropertyBag::Entry& e) { return e.first == key.text; }))
         malformed(start, QStringLiteral("key \"%1\" appears twice").arg(key.text));
     Value value = readValue(r, type);
     while (r.pos() % Alignment != 0)
@@ -221,6 +225,21 @@ void readEntry(Reader& r, PropertyBag& bag) {
     bag.append(key.text, std::move(value));
 }
 
+// How many entries the chain of offsets passes before it leads back to the first, counting at
+// most as many as the bytes could hold; only a guide for reserving room, checked by nothing.
+std::size_t entryCount(QByteArrayView bytes) {
+    constexpr qsizetype SmallestEntry = 16;
+    const qsizetype most = (bytes.size() - HeaderSize) / SmallestEntry;
+    std::size_t count = 0;
+    for (qsizetype at = HeaderSize;
+         at >= HeaderSize && at + SmallestEntry <= bytes.size() && qsizetype(count) < most;) {
+        ++count;
+        at += static_cast<std::int32_t>(qFromLittleEndian<std::uint32_t>(bytes.data() + at + 8));
+        if (at == HeaderSize) break;
+    }
+    return count;
+}
+
 }  // namespace
 
 StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, const PictureTable* table) {
@@ -241,6 +260,7 @@ StoreResult<PropertyBag> decodeStore(QByteArrayView bytes, const PictureTable* t
         if (r.size() % Alignment != 0)
             malformed(4, QStringLiteral("length %1 is not a multiple of 4").arg(length));
         PropertyBag bag;
+        bag.reserve(entryCount(bytes));
         while (r.left() > 0) readEntry(r, bag);
         return {std::move(bag), {}};
     } catch (const Malformed& e) {
