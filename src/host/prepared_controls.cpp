@@ -1,6 +1,7 @@
 #include "prepared_controls.h"
 
 #include "font_resolver.h"
+#include "placements_in_view.h"
 
 namespace lirawen {
 
@@ -24,10 +25,15 @@ void buildControl(const QString& form, const Placement& placement, const Control
     }
 }
 
-PreparedControls prepareControls(const FormLayout& layout, const ControlFactories& factories) {
+PreparedControls prepareControls(const FormLayout& layout, const ControlFactories& factories,
+                                 ControlsToBuild which) {
+    const std::vector<bool> inView =
+        which == ControlsToBuild::InView ? placementsInView(layout) : std::vector<bool>();
     PreparedControls prepared;
-    for (const Placement& placement : layout.placements) {
+    for (std::size_t i = 0; i < layout.placements.size(); ++i) {
+        const Placement& placement = layout.placements[i];
         if (placement.kind != Placement::Kind::Control) continue;
+        if (which == ControlsToBuild::InView && !inView[i]) continue;
         const ControlFactory& factory = factoryFor(layout.name, placement, factories);
         auto instance = std::make_unique<ControlInstance>(layout.font);
         buildControl(layout.name, placement, factory, *instance);

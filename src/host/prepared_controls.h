@@ -22,10 +22,15 @@ const ControlFactory& factoryFor(const QString& form, const Placement& placement
 void buildControl(const QString& form, const Placement& placement, const ControlFactory& factory,
                   ControlInstance& instance);
 
-// Every custom control of `layout`, built in the order of the layout; throws FormBuildError as
-// building the window would. Needs no application object where the layout's fonts are drawn
-// from glyph strikes (see canPrepareWithoutApplication).
-PreparedControls prepareControls(const FormLayout& layout, const ControlFactories& factories);
+// Which custom controls of a layout are built before its window first shows: every one, or only
+// those in view then (see placementsInView), the others being built right after that first frame.
+enum class ControlsToBuild { All, InView };
+
+// The custom controls of `layout` that `which` names, built in the order of the layout; throws
+// FormBuildError as building the window would. Needs no application object where the layout's
+// fonts are drawn from glyph strikes (see canPrepareWithoutApplication).
+PreparedControls prepareControls(const FormLayout& layout, const ControlFactories& factories,
+                                 ControlsToBuild which = ControlsToBuild::All);
 
 // Whether every font of `layout` is drawn from a glyph strike, so that its controls can be
 // built before the application object exists: a font drawn through Qt needs that object.

@@ -36,8 +36,9 @@ Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
 
 Form1::Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener)
     : opener_(opener),
+      // The strips show a few of their buttons at first: the rest wait for the first frame.
       window_(std::make_unique<FormWindow>(builtLayout(std::move(parts.layout)), factories, *this,
-                                           std::move(parts.controls))) {
+                                           std::move(parts.controls), ControlsToBuild::InView)) {
     for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter)
         chapterHosts_[chapter - 1] = window_->controlHost(chapterButtonName(chapter));
 }

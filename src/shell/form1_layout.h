@@ -11,7 +11,8 @@ namespace lirawen {
 StoreResult<FormLayout> form1Layout();
 
 // What the main window is built from, prepared before the application object exists: its stored
-// layout and, where they can be built without that object, its controls.
+// layout and, where they can be built without that object, the controls in view when it first
+// shows. The window builds the others after its first frame.
 struct Form1Parts {
     StoreResult<FormLayout> layout;
     PreparedControls controls;

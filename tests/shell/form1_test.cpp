@@ -2,11 +2,17 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "controls/buttonex/button_ex.h"
+#include "host/placements_in_view.h"
 #include "host/prepared_controls.h"
 #include "host/qt/control_host.h"
 #include "host/qt/form_window.h"
@@ -38,6 +44,7 @@ class Form1Test : public ::testing::Test {
     void SetUp() override {
         form = std::make_unique<Form1>(Factories, opener);
         form->load();
+        form->window().finishBuilding();
     }
     ControlHost* button(const QString& name) { return form->window().controlHost(name); }
     int left(const char* panel) { return form->window().pictureBox(QLatin1String(panel))->left(); }
@@ -121,6 +128,59 @@ TEST_F(Form1Test, ButtonsAreAnnouncedAsPressableButtonsNamedByTheirTooltips) {
     EXPECT_EQ(window->text(QAccessible::Name), form->window().windowTitle());
 }
 
+// The names of the controls that show when the window first shows.
+std::vector<QString> controlsInView(const FormLayout& layout) {
+    const std::vector<bool> inView = placementsInView(layout);
+    std::vector<QString> names;
+    for (std::size_t i = 0; i < layout.placements.size(); ++i)
+        if (layout.placements[i].kind == Placement::Kind::Control && inView[i])
+            names.push_back(layout.placements[i].name);
+    return names;
+}
+
+// Waits, up to a few seconds, for `done` while the window shows its first frames.
+bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// The strips show a few of their buttons at first; the others are built once the first frame is
+// on the screen, and until then take no input.
+TEST(Form1Build, ButtonsOutOfViewAreBuiltRightAfterTheFirstFrame) {
+    const FormLayout layout = *form1Layout().value;
+    const std::vector<QString> inView = controlsInView(layout);
+    EXPECT_GT(inView.size(), 30u);
+    EXPECT_LT(inView.size(), 60u);
+    RecordingOpener opener;
+    Form1 form(Factories, opener);
+    form.load();
+    int built = 0;
+    for (const Placement& p : layout.placements)
+        if (p.kind == Placement::Kind::Control)
+            built += form.window().controlHost(p.name)->control() != nullptr;
+    EXPECT_EQ(built, int(inView.size()));
+    for (const char* name : {"Awit", "Chap01", "ScrollLeft", "Tanong"})
+        EXPECT_NE(form.window().controlHost(QLatin1String(name))->control(), nullptr) << name;
+    ControlHost* later = form.window().controlHost(QStringLiteral("Chap100"));
+    ASSERT_EQ(later->control(), nullptr);
+    EXPECT_EQ(later->size(), QSize(36, 22)) << "an unbuilt button stands at its stored extent";
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(later, &press);
+
+    form.show();
+    EXPECT_TRUE(waitFor([&] {
+        return std::all_of(layout.placements.begin(), layout.placements.end(),
+                           [&](const Placement& p) {
+                               return p.kind != Placement::Kind::Control ||
+                                      form.window().controlHost(p.name)->control();
+                           });
+    }));
+}
+
 struct NoEvents final : FormEvents {
     void load() override {}
     void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
@@ -131,13 +191,15 @@ struct NoEvents final : FormEvents {
 TEST(Form1Build, ButtonsBuiltBeforeTheWindowShowAsTheOnesBuiltInIt) {
     Form1Parts parts;
     std::thread([&parts] { parts = prepareForm1(Factories); }).join();
-    ASSERT_EQ(parts.controls.size(), 185u);
+    const FormLayout layout = *form1Layout().value;
+    EXPECT_EQ(parts.controls.size(), controlsInView(layout).size());
     RecordingOpener opener;
     Form1 prepared(std::move(parts), Factories, opener);
     Form1 inPlace(Factories, opener);
     prepared.load();
     inPlace.load();
-    const FormLayout layout = *form1Layout().value;
+    prepared.window().finishBuilding();
+    inPlace.window().finishBuilding();
     for (const Placement& p : layout.placements) {
         if (p.kind != Placement::Kind::Control) continue;
         SCOPED_TRACE(p.name.toStdString());
@@ -180,6 +242,24 @@ TEST(Form1Build, ButtonsAreOnlyBuiltBeforeTheWindowWhenEveryFontComesFromAStrike
                                            {"a book's font", withStoredFont("Awit"), false},
                                            {"the window's font", unknownAmbient, false}})
         EXPECT_EQ(canPrepareWithoutApplication(c.layout), c.prepared) << c.name;
+}
+
+// A button out of view whose stored value does not convert is found after the first frame: the
+// program then ends as it does when the window cannot be built.
+TEST(Form1Build, AButtonOutOfViewThatCannotBeBuiltEndsTheProgramAfterTheFirstFrame) {
+    FormLayout layout = *form1Layout().value;
+    for (Placement& p : layout.placements) {
+        if (p.name != QLatin1String("Chap100")) continue;
+        auto store = std::make_shared<PropertyBag>(*p.store);
+        store->set(QStringLiteral("skinup"), std::int32_t{5});
+        p.store = store;
+    }
+    NoEvents events;
+    FormWindow window(layout, Factories, events, {}, ControlsToBuild::InView);
+    window.show();
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 2);
 }
 
 TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {

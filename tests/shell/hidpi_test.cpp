@@ -39,6 +39,7 @@ class ScaledForm1 : public ::testing::Test {
         form = std::make_unique<Form1>(Factories, opener);
         form->load();
         form->window().show();
+        form->window().finishBuilding();
     }
     qreal scale() const { return form->window().devicePixelRatioF(); }
     ControlHost* button(const char* name) {

@@ -1,10 +1,14 @@
 #include "form_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTextStream>
+#include <QTimer>
 #include <QWindow>
 
+#include "host/placements_in_view.h"
 #include "host/qt/control_accessibility.h"
 #include "host/qt/control_host.h"
 #include "host/qt/media_host.h"
@@ -22,7 +26,7 @@ constexpr Qt::WindowFlags FixedDialogFrame =
 }  // namespace
 
 FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factories,
-                       FormEvents& events, PreparedControls prepared)
+                       FormEvents& events, PreparedControls prepared, ControlsToBuild which)
     : QWidget(nullptr, FixedDialogFrame),
       name_(layout.name),
       events_(events),
@@ -40,8 +44,11 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
         setGeometry(QRect(
             QPoint(pixelsFromTwips(layout.clientLeft), pixelsFromTwips(layout.clientTop)), client));
 
+    const std::vector<bool> inView =
+        which == ControlsToBuild::InView ? placementsInView(layout) : std::vector<bool>();
     controls_.reserve(layout.placements.size());
-    for (const Placement& placement : layout.placements) {
+    for (std::size_t i = 0; i < layout.placements.size(); ++i) {
+        const Placement& placement = layout.placements[i];
         QWidget* container = containerFor(placement);
         if (placement.kind == Placement::Kind::PictureBox) {
             pictureBoxes_[placement.name] = new PictureBox(placement, container);
@@ -61,7 +68,26 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
         auto* host = new ControlHost(placement, container, events_,
                                      std::make_unique<ControlInstance>(layout.font));
         controls_[placement.name] = host;
-        buildControl(name_, placement, factory, host->instance());
+        if (which == ControlsToBuild::InView && !inView[i])
+            unbuilt_.push_back({host, placement, factory});
+        else
+            buildControl(name_, placement, factory, host->instance());
+    }
+}
+
+void FormWindow::finishBuilding() {
+    const std::vector<Unbuilt> unbuilt = std::move(unbuilt_);
+    unbuilt_.clear();
+    for (const Unbuilt& u : unbuilt)
+        buildControl(name_, u.placement, u.factory, u.host->instance());
+}
+
+void FormWindow::finishBuildingOrExit() {
+    try {
+        finishBuilding();
+    } catch (const FormBuildError& error) {
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << error.what() << "\n";
+        QCoreApplication::exit(2);
     }
 }
 
@@ -110,6 +136,11 @@ WId FormWindow::nativeHandle() {
 
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), background_);
+    // Queued: the frame reaches the screen before the rest is built.
+    if (!unbuilt_.empty() && !finishQueued_) {
+        finishQueued_ = true;
+        QTimer::singleShot(0, this, [this] { finishBuildingOrExit(); });
+    }
 }
 
 }  // namespace lirawen

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "host/form_events.h"
 #include "host/form_layout.h"
@@ -19,9 +20,16 @@ class PictureBox;
 class FormWindow final : public QWidget {
   public:
     // Throws FormBuildError when a placement cannot be built. Controls found in `prepared` (see
-    // prepareControls) are shown as they were built; the others are built here.
+    // prepareControls) are shown as they were built; of the others, those that `which` names are
+    // built here and the rest right after the window's first frame (see finishBuilding).
     FormWindow(const FormLayout& layout, const ControlFactories& factories, FormEvents& events,
-               PreparedControls prepared = {});
+               PreparedControls prepared = {}, ControlsToBuild which = ControlsToBuild::All);
+
+    // Builds the controls left for after the first frame, if any are still left; throws
+    // FormBuildError as the constructor would. After the first frame the window does this itself,
+    // and should a stored value then not convert, it says why on the standard error and ends the
+    // application with status 2, as a window that could not be built ends the program.
+    void finishBuilding();
 
     // Shows the window modeless and without owner; the first call runs Load before showing.
     void showModeless();
@@ -38,6 +46,14 @@ class FormWindow final : public QWidget {
 
   private:
     QWidget* containerFor(const Placement& placement) const;
+    void finishBuildingOrExit();
+
+    // A control whose building waits for the first frame.
+    struct Unbuilt {
+        ControlHost* host;
+        Placement placement;
+        ControlFactory factory;
+    };
 
     QString name_;
     FormEvents& events_;
@@ -47,6 +63,8 @@ class FormWindow final : public QWidget {
     bool loaded_ = false;
     QHash<QString, PictureBox*> pictureBoxes_;
     QHash<QString, ControlHost*> controls_;
+    std::vector<Unbuilt> unbuilt_;
+    bool finishQueued_ = false;
 };
 
 }  // namespace lirawen

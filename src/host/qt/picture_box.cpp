@@ -2,21 +2,10 @@
 
 #include <QPainter>
 
+#include "host/placements_in_view.h"
 #include "host/units.h"
 
 namespace lirawen {
-
-int PictureBox::borderWidth(BorderStyle border) {
-    switch (border) {
-        case BorderStyle::None:
-            return 0;
-        case BorderStyle::FlatSingle:
-            return 1;
-        case BorderStyle::Sunken3D:
-            return 2;
-    }
-    return 0;
-}
 
 namespace {
 
@@ -44,7 +33,7 @@ PictureBox::PictureBox(const Placement& placement, QWidget* parent)
     setObjectName(placement.name);
     setGeometry(pixelsFromTwips(placement.left), pixelsFromTwips(placement.top),
                 pixelsFromTwips(placement.width), pixelsFromTwips(placement.height));
-    const int b = borderWidth(border_);
+    const int b = borderPixels(border_);
     inner_->setGeometry(b, b, width() - 2 * b, height() - 2 * b);
     if (!placement.toolTip.isEmpty()) setToolTip(placement.toolTip);
     setVisible(placement.visible);

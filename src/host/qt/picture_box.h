@@ -19,8 +19,6 @@ class PictureBox final : public QWidget {
     int left() const { return x(); }
     void setLeft(int left) { move(left, y()); }
 
-    static int borderWidth(BorderStyle border);
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 
