@@ -83,6 +83,9 @@ void FormWindow::finishBuilding() {
 }
 
 void FormWindow::finishBuildingOrExit() {
+    // The frame waits in the connection to the display until the loop next waits: it is sent, and
+    // taken, before the rest is built.
+    QGuiApplication::sync();
     try {
         finishBuilding();
     } catch (const FormBuildError& error) {
