@@ -181,6 +181,18 @@ TEST(Form1Build, ButtonsOutOfViewAreBuiltRightAfterTheFirstFrame) {
     }));
 }
 
+// The stored layout with one value of one placement's store set to `value`.
+FormLayout withStoredValue(const char* placement, const QString& key, const Value& value) {
+    FormLayout layout = *form1Layout().value;
+    for (Placement& p : layout.placements) {
+        if (p.name != QLatin1String(placement)) continue;
+        auto store = std::make_shared<PropertyBag>(*p.store);
+        store->set(key, value);
+        p.store = store;
+    }
+    return layout;
+}
+
 struct NoEvents final : FormEvents {
     void load() override {}
     void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
@@ -222,14 +234,7 @@ TEST(Form1Build, ButtonsBuiltBeforeTheWindowShowAsTheOnesBuiltInIt) {
 TEST(Form1Build, ButtonsAreOnlyBuiltBeforeTheWindowWhenEveryFontComesFromAStrike) {
     const FontPtr unknown = makeFont({QStringLiteral("No Such Face"), 82500, 400, 0});
     const auto withStoredFont = [&](const char* name) {
-        FormLayout layout = *form1Layout().value;
-        for (Placement& p : layout.placements) {
-            if (p.name != QLatin1String(name)) continue;
-            auto store = std::make_shared<PropertyBag>(*p.store);
-            store->set(QStringLiteral("font"), unknown);
-            p.store = store;
-        }
-        return layout;
+        return withStoredValue(name, QStringLiteral("font"), unknown);
     };
     FormLayout unknownAmbient = *form1Layout().value;
     unknownAmbient.font = unknown;
@@ -247,13 +252,7 @@ TEST(Form1Build, ButtonsAreOnlyBuiltBeforeTheWindowWhenEveryFontComesFromAStrike
 // A button out of view whose stored value does not convert is found after the first frame: the
 // program then ends as it does when the window cannot be built.
 TEST(Form1Build, AButtonOutOfViewThatCannotBeBuiltEndsTheProgramAfterTheFirstFrame) {
-    FormLayout layout = *form1Layout().value;
-    for (Placement& p : layout.placements) {
-        if (p.name != QLatin1String("Chap100")) continue;
-        auto store = std::make_shared<PropertyBag>(*p.store);
-        store->set(QStringLiteral("skinup"), std::int32_t{5});
-        p.store = store;
-    }
+    const FormLayout layout = withStoredValue("Chap100", QStringLiteral("skinup"), std::int32_t{5});
     NoEvents events;
     FormWindow window(layout, Factories, events, {}, ControlsToBuild::InView);
     window.show();
@@ -263,13 +262,7 @@ TEST(Form1Build, AButtonOutOfViewThatCannotBeBuiltEndsTheProgramAfterTheFirstFra
 }
 
 TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {
-    FormLayout layout = *form1Layout().value;
-    for (Placement& p : layout.placements) {
-        if (p.name != QLatin1String("Chap07")) continue;
-        auto store = std::make_shared<PropertyBag>(*p.store);
-        store->set(QStringLiteral("skinup"), std::int32_t{5});
-        p.store = store;
-    }
+    const FormLayout layout = withStoredValue("Chap07", QStringLiteral("skinup"), std::int32_t{5});
     NoEvents events;
     // Built by the window, and before it.
     const std::vector<std::function<void()>> builds{
