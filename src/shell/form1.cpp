@@ -36,11 +36,11 @@ Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
 
 Form1::Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener)
     : opener_(opener),
-      // The strips show a few of their buttons at first: the rest wait for the first frame.
+      // The strips show a few of their buttons at first: the rest are made after the first frame.
       window_(std::make_unique<FormWindow>(builtLayout(std::move(parts.layout)), factories, *this,
                                            std::move(parts.controls), ControlsToBuild::InView)) {
     for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter)
-        chapterHosts_[chapter - 1] = window_->controlHost(chapterButtonName(chapter));
+        chapterNames_[chapter - 1] = chapterButtonName(chapter);
 }
 
 Form1::~Form1() = default;
@@ -80,10 +80,8 @@ void Form1::setTitle(const QString& title) {
     window_->setCaption(title);
 }
 
-// A button not hidden is shown already, or will be with its window: only a change is made.
 void Form1::setChapterVisible(int chapter, bool visible) {
-    ControlHost* host = chapterHosts_[chapter - 1];
-    if (host->isHidden() == visible) host->setVisible(visible);
+    window_->setControlVisible(chapterNames_[chapter - 1], visible);
 }
 
 void Form1::setChapterLink(int slot, const QString& link) {

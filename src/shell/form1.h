@@ -14,7 +14,6 @@
 
 namespace lirawen {
 
-class ControlHost;
 class FormWindow;
 
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
@@ -49,8 +48,8 @@ class Form1 final : public FormEvents, public MainWindowView {
     LinkOpener& opener_;
     std::array<QString, 150> ChapterLink;
     std::unique_ptr<FormWindow> window_;
-    // Chap01 … Chap150, found once: every book selection shows or hides all of them.
-    std::array<ControlHost*, 150> chapterHosts_;
+    // Chap01 … Chap150, named once: every book selection shows or hides all of them.
+    std::array<QString, 150> chapterNames_;
     Player player_;
 };
 

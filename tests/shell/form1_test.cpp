@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -147,38 +146,74 @@ bool waitFor(const std::function<bool()>& done) {
     return done();
 }
 
-// The strips show a few of their buttons at first; the others are built once the first frame is
-// on the screen, and until then take no input.
-TEST(Form1Build, ButtonsOutOfViewAreBuiltRightAfterTheFirstFrame) {
+// The controls of `layout` in their order there.
+std::vector<QString> controlsInLayoutOrder(const FormLayout& layout) {
+    std::vector<QString> names;
+    for (const Placement& p : layout.placements)
+        if (p.kind == Placement::Kind::Control) names.push_back(p.name);
+    return names;
+}
+
+// The window's control hosts in its focus chain.
+std::vector<QString> focusChain(QWidget* window) {
+    std::vector<QString> names;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (dynamic_cast<ControlHost*>(w)) names.push_back(w->objectName());
+    return names;
+}
+// A container's control hosts from the bottom of its stack up.
+std::vector<QString> stackOf(QWidget* container) {
+    std::vector<QString> names;
+    for (QObject* child : container->children())
+        if (dynamic_cast<ControlHost*>(child)) names.push_back(child->objectName());
+    return names;
+}
+
+// The strips show a few of their buttons at first; the others are made once the first frame is
+// on the screen, where the layout places them: in its stacking and focus order, shown or hidden
+// as the book chosen before asked.
+TEST(Form1Build, ButtonsOutOfViewAreMadeRightAfterTheFirstFrame) {
     const FormLayout layout = *form1Layout().value;
     const std::vector<QString> inView = controlsInView(layout);
     EXPECT_GT(inView.size(), 30u);
     EXPECT_LT(inView.size(), 60u);
     RecordingOpener opener;
     Form1 form(Factories, opener);
-    form.load();
-    int built = 0;
-    for (const Placement& p : layout.placements)
-        if (p.kind == Placement::Kind::Control)
-            built += form.window().controlHost(p.name)->control() != nullptr;
-    EXPECT_EQ(built, int(inView.size()));
+    form.show();  // loads, and shows once events are processed
+    form.controlEvent(QStringLiteral("Roma"), QStringLiteral("Click"), {});  // 16 chapters
+    int made = 0;
+    for (const QString& name : controlsInLayoutOrder(layout)) {
+        const ControlHost* host = form.window().controlHost(name);
+        made += host != nullptr;
+        if (host) {
+            EXPECT_NE(host->control(), nullptr) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(made, int(inView.size()));
     for (const char* name : {"Awit", "Chap01", "ScrollLeft", "Tanong"})
-        EXPECT_NE(form.window().controlHost(QLatin1String(name))->control(), nullptr) << name;
-    ControlHost* later = form.window().controlHost(QStringLiteral("Chap100"));
-    ASSERT_EQ(later->control(), nullptr);
-    EXPECT_EQ(later->size(), QSize(36, 22)) << "an unbuilt button stands at its stored extent";
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(later, &press);
+        EXPECT_NE(form.window().controlHost(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(form.window().controlHost(QStringLiteral("Chap100")), nullptr);
 
-    form.show();
-    EXPECT_TRUE(waitFor([&] {
-        return std::all_of(layout.placements.begin(), layout.placements.end(),
-                           [&](const Placement& p) {
-                               return p.kind != Placement::Kind::Control ||
-                                      form.window().controlHost(p.name)->control();
-                           });
+    ASSERT_TRUE(waitFor([&] { return form.window().controlHost(QStringLiteral("Chap150")); }));
+    for (const QString& name : controlsInLayoutOrder(layout)) {
+        const ControlHost* host = form.window().controlHost(name);
+        ASSERT_NE(host, nullptr) << name.toStdString();
+        EXPECT_NE(host->control(), nullptr) << name.toStdString();
+    }
+    EXPECT_EQ(focusChain(&form.window()), controlsInLayoutOrder(layout));
+    QWidget* chapters = form.window().controlHost(QStringLiteral("Chap01"))->parentWidget();
+    const std::vector<QString> stack = stackOf(chapters);
+    EXPECT_EQ(stack.size(), 150u);
+    EXPECT_TRUE(std::is_sorted(stack.begin(), stack.end(), [](const QString& a, const QString& b) {
+        return a.mid(4).toInt() < b.mid(4).toInt();
     }));
+    const auto visible = [&](const char* name) {
+        return form.window().controlHost(QLatin1String(name))->isVisibleTo(&form.window());
+    };
+    EXPECT_TRUE(visible("Chap16"));
+    EXPECT_FALSE(visible("Chap17"));
+    EXPECT_FALSE(visible("Chap100"));
+    EXPECT_TRUE(visible("Judas")) << "a book made after the frame";
 }
 
 // The stored layout with one value of one placement's store set to `value`.
@@ -247,6 +282,39 @@ TEST(Form1Build, ButtonsAreOnlyBuiltBeforeTheWindowWhenEveryFontComesFromAStrike
                                            {"a book's font", withStoredFont("Awit"), false},
                                            {"the window's font", unknownAmbient, false}})
         EXPECT_EQ(canPrepareWithoutApplication(c.layout), c.prepared) << c.name;
+}
+
+// Controls made after the first frame take the places the layout gives them among those made
+// before it: here the first of a panel's buttons lies out of view and the second in view.
+TEST(FormWindowLater, ControlsMadeLaterTakeTheirPlaceInTheStackAndTheFocusChain) {
+    FormLayout layout;
+    layout.name = QStringLiteral("FormLater");
+    layout.clientWidth = twipsFromPixels(100);
+    layout.clientHeight = twipsFromPixels(40);
+    layout.font = form1Layout().value->font;
+    Placement panel;
+    panel.kind = Placement::Kind::PictureBox;
+    panel.name = QStringLiteral("Panel");
+    panel.width = twipsFromPixels(100);
+    panel.height = twipsFromPixels(40);
+    layout.placements.push_back(panel);
+    for (const auto& [name, left] : {std::pair{"Far", 200}, {"Near", 0}, {"Farther", 300}}) {
+        Placement button;
+        button.name = QLatin1String(name);
+        button.parent = panel.name;
+        button.controlClass = QStringLiteral("ButtonEx");
+        button.left = twipsFromPixels(left);
+        button.width = twipsFromPixels(30);
+        button.height = twipsFromPixels(20);
+        layout.placements.push_back(button);
+    }
+    NoEvents events;
+    FormWindow window(layout, Factories, events, {}, ControlsToBuild::InView);
+    EXPECT_EQ(window.controlHost(QStringLiteral("Far")), nullptr);
+    window.finishBuilding();
+    const std::vector<QString> order{"Far", "Near", "Farther"};
+    EXPECT_EQ(stackOf(window.pictureBox(QStringLiteral("Panel"))->inner()), order);
+    EXPECT_EQ(focusChain(&window), order);
 }
 
 // A button out of view whose stored value does not convert is found after the first frame: the

@@ -115,9 +115,6 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
              {SurfaceChange::Cursor, SurfaceChange::Enabled, SurfaceChange::AccessKeys})
             surfaceChanged(change);
         if (instance_->timerEnabled()) timerChanged();
-    } else {
-        // Until it is built, it stands at its stored extent.
-        resize(pixelsFromTwips(placement.width), pixelsFromTwips(placement.height));
     }
 }
 
@@ -235,9 +232,7 @@ void ControlHost::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, deviceImage_);
 }
 
-// Input goes to the control once it is built (see FormWindow::finishBuilding).
 void ControlHost::mousePressEvent(QMouseEvent* event) {
-    if (!control()) return;
     if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
     const QPointF p = event->position();
     control()->mouseDown(buttonBits(event->button()), shiftBits(event->modifiers()),
@@ -246,7 +241,6 @@ void ControlHost::mousePressEvent(QMouseEvent* event) {
 
 // Qt's order, as its buttons have it: the release first, then the click.
 void ControlHost::mouseReleaseEvent(QMouseEvent* event) {
-    if (!control()) return;
     const QPointF p = event->position();
     const bool click = event->button() == Qt::LeftButton && leftPressedInside_ &&
                        containsPoint(event->position().toPoint());
@@ -257,21 +251,18 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ControlHost::mouseMoveEvent(QMouseEvent* event) {
-    if (!control()) return;
     const QPointF p = event->position();
     control()->mouseMove(buttonBits(event->buttons()), shiftBits(event->modifiers()),
                          static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
 
 void ControlHost::keyPressEvent(QKeyEvent* event) {
-    if (!control()) return;
     control()->keyDown(classicKeyCode(event->key()), shiftBits(event->modifiers()));
     const QString text = event->text();
     if (text.size() == 1 && text[0].unicode() < 256) control()->keyPress(text[0].unicode());
 }
 
 void ControlHost::keyReleaseEvent(QKeyEvent* event) {
-    if (!control()) return;
     if (event->isAutoRepeat()) return;
     control()->keyUp(classicKeyCode(event->key()), shiftBits(event->modifiers()));
 }

@@ -31,7 +31,8 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
       name_(layout.name),
       events_(events),
       centred_(layout.position == FormLayout::Position::CenterScreen),
-      background_(resolveColor(layout.backColor)) {
+      background_(resolveColor(layout.backColor)),
+      ambientFont_(layout.font) {
     installControlAccessibility();
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
@@ -47,39 +48,88 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
     const std::vector<bool> inView =
         which == ControlsToBuild::InView ? placementsInView(layout) : std::vector<bool>();
     controls_.reserve(layout.placements.size());
+    placed_.reserve(layout.placements.size());
     for (std::size_t i = 0; i < layout.placements.size(); ++i) {
         const Placement& placement = layout.placements[i];
         QWidget* container = containerFor(placement);
+        QWidget* made = nullptr;
         if (placement.kind == Placement::Kind::PictureBox) {
-            pictureBoxes_[placement.name] = new PictureBox(placement, container);
-            continue;
-        }
-        if (placement.kind == Placement::Kind::Media) {
-            new MediaHost(placement, container);
-            continue;
-        }
-        if (auto found = prepared.find(placement.name); found != prepared.end() && found->second) {
-            controls_[placement.name] =
+            made = pictureBoxes_[placement.name] = new PictureBox(placement, container);
+        } else if (placement.kind == Placement::Kind::Media) {
+            made = new MediaHost(placement, container);
+        } else if (auto found = prepared.find(placement.name);
+                   found != prepared.end() && found->second) {
+            made = controls_[placement.name] =
                 new ControlHost(placement, container, events_, std::move(found->second));
-            continue;
+        } else {
+            const ControlFactory& factory = factoryFor(name_, placement, factories);
+            if (which == ControlsToBuild::InView && !inView[i]) {
+                laterByName_.insert(placement.name, later_.size());
+                later_.push_back({placement, factory, container, i});
+            } else {
+                // Shown while it is built, as a control placed in a window that exists already.
+                auto* host = new ControlHost(placement, container, events_,
+                                             std::make_unique<ControlInstance>(ambientFont_));
+                made = controls_[placement.name] = host;
+                buildControl(name_, placement, factory, host->instance());
+            }
         }
-        const ControlFactory& factory = factoryFor(name_, placement, factories);
-        // Shown while it is built, as a control placed in a window that exists already.
-        auto* host = new ControlHost(placement, container, events_,
-                                     std::make_unique<ControlInstance>(layout.font));
-        controls_[placement.name] = host;
-        if (which == ControlsToBuild::InView && !inView[i])
-            unbuilt_.push_back({host, placement, factory});
-        else
-            buildControl(name_, placement, factory, host->instance());
+        placed_.emplace_back(placement.parent, made);
     }
+    if (later_.empty()) placed_.clear();
 }
 
 void FormWindow::finishBuilding() {
-    const std::vector<Unbuilt> unbuilt = std::move(unbuilt_);
-    unbuilt_.clear();
-    for (const Unbuilt& u : unbuilt)
-        buildControl(name_, u.placement, u.factory, u.host->instance());
+    if (later_.empty()) return;
+    const std::vector<Later> later = std::move(later_);
+    later_.clear();
+    laterByName_.clear();
+    for (const Later& l : later) {
+        auto* host = new ControlHost(l.placement, l.container, events_,
+                                     std::make_unique<ControlInstance>(ambientFont_));
+        controls_[l.placement.name] = host;
+        placed_[l.index].second = host;
+        buildControl(name_, l.placement, l.factory, host->instance());
+        // A child made in a window on the screen stays hidden until it is shown.
+        if (l.placement.visible) host->show();
+    }
+    putInLayoutOrder(later);
+    placed_.clear();
+}
+
+// Made last, the later controls stand above their siblings and come last in the focus chain.
+// Each is put back under the sibling that follows it in the layout, where that sibling was made
+// before it or has moved itself; and the focus chain is laid again in the order of the layout.
+void FormWindow::putInLayoutOrder(const std::vector<Later>& later) {
+    std::vector<bool> isLater(placed_.size(), false);
+    for (const Later& l : later) isLater[l.index] = true;
+    std::vector<bool> moved(placed_.size(), false);
+    QHash<QString, std::size_t> nextSibling;  // by parent, while walking back
+    for (std::size_t i = placed_.size(); i-- > 0;) {
+        const auto& [parent, widget] = placed_[i];
+        const auto next = nextSibling.constFind(parent);
+        if (isLater[i] && next != nextSibling.cend() && (!isLater[*next] || moved[*next])) {
+            widget->stackUnder(placed_[*next].second);
+            moved[i] = true;
+        }
+        nextSibling.insert(parent, i);
+    }
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        QWidget* widget = placed_[i].second;
+        if (!dynamic_cast<ControlHost*>(widget)) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void FormWindow::setControlVisible(const QString& name, bool visible) {
+    if (ControlHost* host = controls_.value(name)) {
+        // One not hidden is shown already, or will be with its window: only a change is made.
+        if (host->isHidden() == visible) host->setVisible(visible);
+    } else if (const auto l = laterByName_.constFind(name); l != laterByName_.cend()) {
+        later_[*l].placement.visible = visible;
+    }
 }
 
 void FormWindow::finishBuildingOrExit() {
@@ -140,7 +190,7 @@ WId FormWindow::nativeHandle() {
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), background_);
     // Queued: the frame reaches the screen before the rest is built.
-    if (!unbuilt_.empty() && !finishQueued_) {
+    if (!later_.empty() && !finishQueued_) {
         finishQueued_ = true;
         QTimer::singleShot(0, this, [this] { finishBuildingOrExit(); });
     }
