@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include "host/qt/control_host.h"
 #include "host/qt/form_window.h"
 #include "host/qt/picture_box.h"
 #include "host/qt/platform.h"

@@ -21,7 +21,7 @@ class FormWindow;
 class Form1 final : public FormEvents, public MainWindowView {
   public:
     // Throws FormBuildError when the stored layout cannot be built. The buttons out of view when
-    // the window first shows are built right after its first frame (FormWindow::finishBuilding).
+    // the window first shows are made right after its first frame (FormWindow::finishBuilding).
     Form1(const ControlFactories& factories, LinkOpener& opener);
     // From what was prepared beforehand (see prepareForm1()).
     Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener);
