@@ -249,10 +249,12 @@ class Toolbar:
     # may click it.
     TANONG = (4, 2, 94, 54)
 
-    def __init__(self, session, extra_env=None, cwd=None, binary=None):
+    def __init__(self, session, extra_env=None, cwd=None, binary=None, wrapper=()):
+        """`wrapper` is a command that runs the program, given as its last argument."""
         self.session = session
         env = dict(session.env, **(extra_env or {}))
-        self.proc = session.start([binary or os.environ["LIRAWEN_BINARY"]], env=env, cwd=cwd)
+        self.proc = session.start([*wrapper, binary or os.environ["LIRAWEN_BINARY"]], env=env,
+                                  cwd=cwd)
         self.window = session.find_window(self.TITLE)
         if self.window is None:
             with open(self.proc.log, encoding="utf-8", errors="replace") as err:
