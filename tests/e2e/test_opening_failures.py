@@ -104,7 +104,7 @@ class Failures(unittest.TestCase):
 
     def test_the_note_shows_the_link_takes_no_focus_and_blocks_nothing(self):
         # The opener fails a moment after the click, when another program has the focus.
-        self.start(then="sleep 1; exit 4", window_manager=True)
+        self.start(then="sleep 2; exit 4", window_manager=True)
         self.session.start(["xterm", "-geometry", "40x10+400+300", "-title", "busy"])
         xterm = self.session.find_window("busy")
         self.chapter(5)
