@@ -118,13 +118,13 @@ void XdgLinkOpener::watch(int pid, const QString& link) {
         std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
         return;
     }
-    auto* watch = new Watch(pid, pidfd, &watches_);
-    auto* ended = new QSocketNotifier(pidfd, QSocketNotifier::Read, watch);
-    QObject::connect(ended, &QSocketNotifier::activated, watch, [this, watch, ended, link] {
+    auto* running = new Watch(pid, pidfd, &watches_);
+    auto* ended = new QSocketNotifier(pidfd, QSocketNotifier::Read, running);
+    QObject::connect(ended, &QSocketNotifier::activated, running, [this, running, ended, link] {
         int status = 0;
-        if (::waitpid(watch->pid(), &status, WNOHANG) == 0) return;
+        if (::waitpid(running->pid(), &status, WNOHANG) == 0) return;
         ended->setEnabled(false);
-        watch->deleteLater();
+        running->deleteLater();
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             reportFailure(link, reasonForStatus(status));
     });
