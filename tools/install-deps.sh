@@ -14,11 +14,14 @@ packages=(
   libxdamage-dev
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
-  # run: the classic bitmap-metric fonts the captions are drawn in
-  fonts-wine fonts-dejavu-core
+  # run: the classic bitmap-metric fonts the captions are drawn in; xdg-open, which hands a
+  # chapter's page to the desktop's browser
+  fonts-wine fonts-dejavu-core xdg-utils
   # end-to-end tests: a virtual display, a window manager, input and screenshots; XTest for
   # input and grabs without a process each
   xvfb openbox xdotool x11-utils x11-apps imagemagick xterm libxtst6
+  # reading what the user can select in a window
+  xclip
   # guidance window tests: a test video is encoded, served on a private network namespace
   ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata

@@ -1,5 +1,6 @@
 #include "font_resolver.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -20,18 +21,48 @@ namespace {
 // Where Debian's fonts-wine installs the classic faces.
 const char* const InstalledClassicFonts = "/usr/share/wine/fonts";
 
+// Text whose width tells how wide a face sets captions: every letter and digit, and the space.
+const char16_t* const FitText = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+
 struct ClassicFace {
     const char* name;
     const char* file;
+    const char* package;  // the Debian package that installs the file
+    // The face's width of FitText at a pixel size, in regular weight. A substitute is set no
+    // wider, so that captions laid out for the classic face stay inside their buttons. None for
+    // a symbol face, whose substitute draws other glyphs at the face's own size.
+    int fitPixelSize;
+    int fitWidth;
 };
 // fontconfig turns these files down, so they are loaded by path.
 constexpr std::array<ClassicFace, 2> ClassicFaces{{
-    {"MS Sans Serif", "ms_sans_serif.ttf"},
-    {"Wingdings", "wingding.ttf"},
+    {"MS Sans Serif", "ms_sans_serif.ttf", "fonts-wine", 11, 386},
+    {"Wingdings", "wingding.ttf", "fonts-wine", 0, 0},
 }};
 
-// The outline face of the same pixel size that stands in for a missing one.
+const ClassicFace* findClassicFace(const QString& faceName) {
+    for (const ClassicFace& face : ClassicFaces)
+        if (faceName.compare(QLatin1String(face.name), Qt::CaseInsensitive) == 0) return &face;
+    return nullptr;
+}
+
+// The outline face that stands in for a missing one: at the same pixel size, or smaller where
+// it would set captions wider than the classic face.
 const char* const SubstituteFamily = "DejaVu Sans";
+
+int fitTextWidth(const QFontMetrics& metrics) {
+    int width = 0;
+    for (const QChar c : QStringView(FitText)) width += metrics.horizontalAdvance(c);
+    return width;
+}
+
+void fitSubstitute(QFont& face, const ClassicFace* classic) {
+    if (!classic || classic->fitWidth == 0) return;
+    const int nominal = face.pixelSize();
+    const int widest = classic->fitWidth * nominal / classic->fitPixelSize;
+    for (int size = nominal; size > 1 && fitTextWidth(QFontMetrics(face)) > widest; --size)
+        face.setPixelSize(size - 1);
+}
 
 // The character set of symbol fonts, whose glyphs sit at U+F020..U+F0FF.
 constexpr std::int16_t SymbolCharset = 2;
@@ -154,6 +185,7 @@ FontResolver::Resolved& FontResolver::opened(const FontDesc& desc) {
     face.setStrikeOut(desc.strikethrough);
     face.setStyleStrategy(QFont::NoAntialias);
     face.setHintingPreference(QFont::PreferFullHinting);
+    if (r->substitute) fitSubstitute(face, findClassicFace(desc.name));
     r->emulatedBold = desc.bold();
 
     const QFontMetrics metrics(face);
@@ -277,10 +309,20 @@ QString installedClassicFontFolder() {
 }
 
 QString classicFontFile(const QString& faceName) {
-    for (const auto& [name, file] : ClassicFaces)
-        if (faceName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(file);
-    return {};
+    const ClassicFace* face = findClassicFace(faceName);
+    return face ? QString::fromLatin1(face->file) : QString();
+}
+
+std::vector<MissingFont> missingClassicFonts(const QString& classicFontFolder) {
+    std::vector<MissingFont> missing;
+    for (const ClassicFace& face : ClassicFaces) {
+        const QString path = classicFontFolder + u'/' + QLatin1String(face.file);
+        if (!QFileInfo(path).isReadable())
+            missing.push_back({QString::fromLatin1(face.name), path,
+                               QString::fromLatin1(face.package),
+                               QString::fromLatin1(SubstituteFamily)});
+    }
+    return missing;
 }
 
 QFont resolveFont(const FontDesc& desc) {

@@ -14,7 +14,8 @@ namespace lirawen {
 
 // Turns stored font descriptions into drawable faces with whole-pixel metrics. The classic
 // faces ("MS Sans Serif", "Wingdings") come from their own files, since fontconfig rejects them;
-// a face that cannot be had is replaced by an outline font of the same pixel size. Bold is drawn
+// a face that cannot be had is replaced by an outline font of the same pixel size, made smaller
+// where it would set text wider than the classic face. Bold is drawn
 // the classic way: twice, one pixel apart, and one pixel wider per character. Faces and
 // captions are resolved once and kept, so painting costs a lookup.
 //
@@ -67,6 +68,15 @@ class FontResolver {
 QString installedClassicFontFolder();
 // The file of a classic face in the classic fonts' folder; empty for any other face.
 QString classicFontFile(const QString& faceName);
+
+// A classic face whose file cannot be read, so that captions in it are drawn in a substitute.
+struct MissingFont {
+    QString face;
+    QString path;
+    QString package;  // the Debian package that installs it
+    QString substitute;
+};
+std::vector<MissingFont> missingClassicFonts(const QString& classicFontFolder);
 
 // The drawable font for a stored font description, sized in pixels at 96 dpi.
 QFont resolveFont(const FontDesc& desc);

@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <QTextStream>
+
 #include "host/qt/form_window.h"
 #include "host/qt/picture_box.h"
 #include "host/qt/platform.h"
@@ -9,6 +11,7 @@
 #include "navigation/chapter_opening.h"
 #include "shell/form1_layout.h"
 #include "shell/make_topmost.h"
+#include "shell/open_failure_notice.h"
 #include "shell/scroll_rules.h"
 
 namespace lirawen {
@@ -40,9 +43,13 @@ Form1::Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& op
                                            std::move(parts.controls), ControlsToBuild::InView)) {
     for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter)
         chapterNames_[chapter - 1] = chapterButtonName(chapter);
+    opener_.onFailure(
+        [this](const QString& link, const QString& reason) { linkNotOpened(link, reason); });
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    opener_.onFailure({});
+}
 
 void Form1::show() {
     window_->showModeless();
@@ -69,6 +76,12 @@ void Form1::click(const QString& control) {
     } else if (control == QLatin1String("Tanong")) {
         player_.show();
     }
+}
+
+void Form1::linkNotOpened(const QString& link, const QString& reason) {
+    QTextStream(stderr) << "lirawen: could not open " << link << ": " << reason << "\n";
+    if (!notice_) notice_ = new OpenFailureNotice(window_.get());
+    notice_->showFor(link);
 }
 
 void Form1::setChapterPanelLeft(int left) {

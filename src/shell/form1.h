@@ -15,6 +15,7 @@
 namespace lirawen {
 
 class FormWindow;
+class OpenFailureNotice;
 
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
 // button. It handles only its buttons' Click events.
@@ -44,12 +45,16 @@ class Form1 final : public FormEvents, public MainWindowView {
 
   private:
     void click(const QString& control);
+    // Says on the standard error, and in a note under the toolbar, that a link was not opened.
+    void linkNotOpened(const QString& link, const QString& reason);
 
     LinkOpener& opener_;
     std::array<QString, 150> ChapterLink;
     std::unique_ptr<FormWindow> window_;
     // Chap01 … Chap150, named once: every book selection shows or hides all of them.
     std::array<QString, 150> chapterNames_;
+    // Made at the first failure to open a link; the window owns it.
+    OpenFailureNotice* notice_ = nullptr;
     Player player_;
 };
 

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "controls/buttonex/button_ex.h"
+#include "host/font_resolver.h"
 #include "host/qt/platform.h"
 #include "host/qt/xdg_link_opener.h"
 #include "shell/form1.h"
@@ -25,6 +26,11 @@ int main(int argc, char* argv[]) {
     // The media player reads numbers the C way; the application object has just set the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
+
+    for (const auto& missing : lirawen::missingClassicFonts(lirawen::installedClassicFontFolder()))
+        QTextStream(stderr) << "lirawen: the font " << missing.face << " is missing ("
+                            << missing.path << ", from the Debian package " << missing.package
+                            << "); captions in it are drawn in " << missing.substitute << "\n";
 
     lirawen::XdgLinkOpener opener;
     try {

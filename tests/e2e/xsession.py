@@ -164,23 +164,47 @@ class XSession:
 
 class OpenerStub:
     """An `xdg-open` that only writes down how it was called: put `env` into the program's
-    environment and read `requests()`. Each request is (working directory, arguments) as bytes."""
+    environment and read `requests()`. Each request is (working directory, arguments) as bytes.
+    `then` is shell code the stub runs after writing the request down (`exit 3`, `exec sleep
+    600`); with `missing`, no `xdg-open` is anywhere on the PATH."""
 
     # One record per call, NUL-terminated fields: the argument count, the physical working
-    # directory, then every argument exactly as received.
+    # directory, then every argument exactly as received. The stub's process id goes to a log
+    # of its own, so that a test can end stubs that do not end by themselves.
     SCRIPT = """#!/bin/sh
 printf '%s\\0' "$#" "$(pwd -P)" "$@" >> '{log}'
+echo $$ >> '{pids}'
+{then}
 """
 
-    def __init__(self, session):
+    def __init__(self, session, then="", missing=False):
         folder = os.path.join(session.tmp, "opener-bin")
         os.mkdir(folder)
         self.log = os.path.join(session.tmp, "opener.log")
+        self.pid_log = os.path.join(session.tmp, "opener.pids")
+        if missing:
+            self.env = {"PATH": folder}
+            return
         script = os.path.join(folder, "xdg-open")
         with open(script, "w", encoding="utf-8") as out:
-            out.write(self.SCRIPT.format(log=self.log))
+            out.write(self.SCRIPT.format(log=self.log, pids=self.pid_log, then=then))
         os.chmod(script, stat.S_IRWXU)
         self.env = {"PATH": folder + os.pathsep + session.env.get("PATH", os.defpath)}
+
+    def pids(self):
+        try:
+            with open(self.pid_log, encoding="ascii") as log:
+                return [int(line) for line in log if line.strip()]
+        except FileNotFoundError:
+            return []
+
+    def end_all(self):
+        """Ends every stub still running (each runs in a session of its own)."""
+        for pid in self.pids():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
 
     def requests(self):
         try:
@@ -201,6 +225,22 @@ printf '%s\\0' "$#" "$(pwd -P)" "$@" >> '{log}'
                           timeout) or self.requests()
 
 
+def children(pid):
+    """The state letter of every child process of `pid`, by process id ("Z" for a zombie)."""
+    result = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="ascii", errors="replace") as stat_file:
+                fields = stat_file.read().rsplit(")", 1)[1].split()
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+        if int(fields[1]) == pid:
+            result[int(entry)] = fields[0]
+    return result
+
+
 class Toolbar:
     """The real program running in a session."""
 
@@ -209,10 +249,12 @@ class Toolbar:
     # may click it.
     TANONG = (4, 2, 94, 54)
 
-    def __init__(self, session, extra_env=None, cwd=None):
+    def __init__(self, session, extra_env=None, cwd=None, binary=None, wrapper=()):
+        """`wrapper` is a command that runs the program, given as its last argument."""
         self.session = session
         env = dict(session.env, **(extra_env or {}))
-        self.proc = session.start([os.environ["LIRAWEN_BINARY"]], env=env, cwd=cwd)
+        self.proc = session.start([*wrapper, binary or os.environ["LIRAWEN_BINARY"]], env=env,
+                                  cwd=cwd)
         self.window = session.find_window(self.TITLE)
         if self.window is None:
             with open(self.proc.log, encoding="utf-8", errors="replace") as err:
@@ -229,6 +271,10 @@ class Toolbar:
         if tx <= x < tx + tw and ty <= y < ty + th:
             raise AssertionError("a test must never click Tanong")
         self.session.click(*self.at(x, y), button=button)
+
+    def stderr(self):
+        with open(self.proc.log, encoding="utf-8", errors="replace") as err:
+            return err.read()
 
     def exited(self, timeout=10.0):
         return wait_until(lambda: self.proc.poll() is not None, timeout)

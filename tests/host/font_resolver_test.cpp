@@ -105,14 +105,16 @@ TEST(FontResolver, DrawsTheWingdingsArrowheadsFromTheirSymbolCodes) {
     EXPECT_EQ(inkImage(left, size, {10, 10}), expected);
 }
 
-TEST(FontResolver, SubstitutesAnOutlineFaceOfTheSamePixelSize) {
+TEST(FontResolver, SubstitutesAnOutlineFaceNoWiderThanTheClassicOne) {
     const QTemporaryDir empty;
     FontResolver fonts(empty.path());
     for (const FontDesc& desc : {SansRegular, WingdingsBold}) {
         EXPECT_TRUE(fonts.isSubstitute(desc));
         EXPECT_EQ(QFontInfo(fonts.face(desc)).family(), QStringLiteral("DejaVu Sans"));
     }
-    EXPECT_EQ(fonts.face(SansRegular).pixelSize(), 11);
+    // At 11 pixels DejaVu Sans sets text wider than the classic face; the symbol face's
+    // arrowheads are drawn at its own size.
+    EXPECT_EQ(fonts.face(SansRegular).pixelSize(), 10);
     EXPECT_EQ(fonts.face(WingdingsBold).pixelSize(), 13);
     EXPECT_FALSE(fonts.face(WingdingsBold).bold()) << "bold is emulated, not taken from a face";
 
@@ -121,6 +123,39 @@ TEST(FontResolver, SubstitutesAnOutlineFaceOfTheSamePixelSize) {
     EXPECT_FALSE(fonts.caption(WingdingsBold, QString(QChar(LeftArrowhead))).runs.empty());
     // Only the symbol character set has arrowheads there.
     EXPECT_EQ(fonts.glyphChar(SansRegular, QChar(LeftArrowhead)), QChar(LeftArrowhead));
+}
+
+// The substitute is sized from the classic face's stored width of its letters and digits: the
+// installed face still sets them at least as wide.
+TEST(FontResolver, SubstituteSetsLettersAndDigitsNoWiderThanTheInstalledClassicFace) {
+    skipWithoutClassicFaces();
+    const QTemporaryDir empty;
+    FontResolver substitute(empty.path());
+    const QString text =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ");
+    for (const FontDesc& desc : {SansRegular, SansBold}) {
+        EXPECT_LE(substitute.captionWidth(desc, text),
+                  FontResolver::shared().captionWidth(desc, text));
+        EXPECT_GT(substitute.captionWidth(desc, text) * 10,
+                  FontResolver::shared().captionWidth(desc, text) * 9)
+            << "and not much narrower";
+    }
+}
+
+TEST(FontResolver, NamesMissingClassicFontsAndTheirPackage) {
+    const QTemporaryDir folder;
+    const std::vector<MissingFont> missing = missingClassicFonts(folder.path());
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0].face, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(missing[0].path, folder.path() + QStringLiteral("/ms_sans_serif.ttf"));
+    EXPECT_EQ(missing[1].face, QStringLiteral("Wingdings"));
+    EXPECT_EQ(missing[1].path, folder.path() + QStringLiteral("/wingding.ttf"));
+    for (const MissingFont& font : missing) {
+        EXPECT_EQ(font.package, QStringLiteral("fonts-wine"));
+        EXPECT_EQ(font.substitute, QStringLiteral("DejaVu Sans"));
+    }
+    if (FontResolver::shared().isSubstitute(SansRegular)) return;
+    EXPECT_TRUE(missingClassicFonts(installedClassicFontFolder()).empty());
 }
 
 }  // namespace

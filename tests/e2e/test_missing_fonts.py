@@ -1,0 +1,70 @@
+"""The real program where the classic fonts are missing: it says which font is missing and which
+Debian package brings it, and draws every caption in a substitute that keeps inside its button.
+The program runs in a mount namespace of its own where the fonts' folder is empty."""
+
+import os
+import unittest
+
+from strips import SCROLL_BUTTONS, centre, book_rect, chapter_rect
+from xsession import Toolbar, XSession, wait_until
+
+FONT_FOLDER = "/usr/share/wine/fonts"
+# Without root, a user namespace of its own gives the right to mount there.
+HIDING_FONTS = ["unshare", "--mount", *([] if os.geteuid() == 0 else ["--map-root-user"]),
+                "sh", "-c", f'mount -t tmpfs tmpfs {FONT_FOLDER} && exec "$0"']
+
+# The captions' colours at rest: yellow for the wisdom books, light cyan for the others, cyan for
+# the chapters.
+BOOK_CAPTIONS = {(255, 255, 0), (128, 255, 255)}
+CHAPTER_CAPTION = {(0, 255, 255)}
+
+
+class MissingFonts(unittest.TestCase):
+
+    def setUp(self):
+        self.session = XSession()
+        self.addCleanup(self.session.close)
+        self.bar = Toolbar(self.session, wrapper=HIDING_FONTS)
+
+    def caption_columns(self, shot, rect, colours):
+        """The first and last column of `rect` (client pixels) that hold a caption pixel."""
+        x, y, w, h = rect
+        columns = [dx for dx in range(w) for dy in range(h)
+                   if XSession.pixel(shot, *self.bar.at(x + dx, y + dy)) in colours]
+        return (min(columns), max(columns)) if columns else None
+
+    def cut_or_missing_captions(self, rects, colours):
+        """The buttons whose caption is not drawn or reaches an edge, where it would be cut."""
+        shot = self.session.screenshot()
+        found = []
+        for name, rect in rects:
+            columns = self.caption_columns(shot, rect, colours)
+            if columns is None or columns[0] == 0 or columns[1] == rect[2] - 1:
+                found.append((name, columns))
+        return found
+
+    def assert_captions_inside(self, rects, colours):
+        # A page just scrolled to may take a moment to show.
+        wait_until(lambda: not self.cut_or_missing_captions(rects, colours), timeout=5)
+        self.assertEqual(self.cut_or_missing_captions(rects, colours), [])
+
+    def test_names_the_missing_fonts_and_keeps_every_caption_inside_its_button(self):
+        lines = [line for line in self.bar.stderr().splitlines() if "font" in line]
+        self.assertEqual(lines, [
+            f"lirawen: the font {face} is missing ({FONT_FOLDER}/{file}, from the Debian package "
+            "fonts-wine); captions in it are drawn in DejaVu Sans"
+            for face, file in [("MS Sans Serif", "ms_sans_serif.ttf"),
+                               ("Wingdings", "wingding.ttf")]])
+
+        self.assert_captions_inside(
+            [(f"Chap{n:02}", chapter_rect(n)) for n in range(1, 26)], CHAPTER_CAPTION)
+        for page in range(3):
+            if page:
+                self.bar.click(*centre(SCROLL_BUTTONS["ScrollRight"]))
+            self.assert_captions_inside(
+                [(f"book {place}", book_rect(place, offset=-800 * page))
+                 for place in range(10 * page + 1, 10 * page + 11)], BOOK_CAPTIONS)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,168 @@
+"""A chapter link that cannot be opened, on the real window: a line on the standard error with
+the link and the reason, and a note under the toolbar that shows the link, takes no focus,
+blocks nothing and goes by itself; openers that never end hold nothing up, and no ended opener
+is left a zombie."""
+
+import os
+import re
+import shutil
+import time
+import unittest
+
+from strips import Links, centre, chapter_rect
+from xsession import OpenerStub, Toolbar, XSession, children, wait_until
+
+NOTE_TITLE = "The page could not be opened"
+# The note goes by itself after 6 s; a little more for a loaded machine.
+NOTE_GOES_WITHIN = 10
+
+
+class Failures(unittest.TestCase):
+    links = Links()
+
+    def start(self, then="", missing=False, window_manager=False, binary=None):
+        self.session = XSession(window_manager=window_manager)
+        self.addCleanup(self.session.close)
+        self.opener = OpenerStub(self.session, then=then, missing=missing)
+        self.addCleanup(self.opener.end_all)
+        self.bar = Toolbar(self.session, extra_env=self.opener.env, cwd=self.session.tmp,
+                           binary=binary)
+
+    def link(self, book, chapter):
+        return self.links.link(book, chapter).decode("ascii")
+
+    def chapter(self, n):
+        self.bar.click(*centre(chapter_rect(n)))
+
+    def reports(self):
+        return re.findall(r"^lirawen: could not open (\S+): (.*)$", self.bar.stderr(), re.M)
+
+    def wait_for_reports(self, count, timeout=10):
+        return wait_until(lambda: (lambda r: r if len(r) >= count else None)(self.reports()),
+                          timeout) or self.reports()
+
+    def notes(self):
+        """The note windows showing."""
+        out = self.session.run(["xdotool", "search", "--onlyvisible", "--name", NOTE_TITLE])
+        return [int(w) for w in out.split()]
+
+    def wait_for_note(self):
+        notes = wait_until(self.notes, timeout=5)
+        self.assertEqual(len(notes or []), 1, "one note shows")
+        return notes[0]
+
+    def selected_text_of(self, note):
+        """Drags across the note's second line from its first letter, as a user selects it, and
+        reads the selection."""
+        x, y, w, h = self.session.geometry(note)
+        line_y = y + h * 3 // 4
+        self.session.run(["xdotool", "mousemove", str(x + 9), str(line_y), "mousedown", "1",
+                          "mousemove", str(x + w // 2), str(line_y),
+                          "mousemove", str(x + w - 2), str(line_y), "mouseup", "1"], check=True)
+        return self.session.run(["xclip", "-o", "-selection", "primary"])
+
+    def assert_no_zombie(self):
+        self.assertNotIn("Z", children(self.bar.proc.pid).values())
+
+    # Tests -----------------------------------------------------------------------------------
+
+    def test_an_opener_that_cannot_start_or_fails_is_reported_once_per_click(self):
+        link = self.link("Awit", 1)
+        for case, then, missing, reason in [
+                ("missing", "", True, "xdg-open was not found; it comes with the Debian "
+                                      "package xdg-utils"),
+                ("no handler", "exit 3", False,
+                 "no program to open the link with was found (xdg-open status 3)"),
+                ("action failed", "exit 4", False,
+                 "the program that should open the link failed (xdg-open status 4)"),
+                ("other status", "exit 9", False, "xdg-open ended with status 9")]:
+            with self.subTest(case):
+                self.start(then=then, missing=missing)
+                self.chapter(1)
+                self.assertEqual(self.wait_for_reports(1), [(link, reason)])
+                self.wait_for_note()
+                # Every ended opener has been reaped.
+                self.assertEqual(children(self.bar.proc.pid), {})
+                self.doCleanups()
+
+    def test_the_program_folder_gone_is_reported(self):
+        self.session = XSession()
+        self.addCleanup(self.session.close)
+        folder = os.path.join(self.session.tmp, "program")
+        os.mkdir(folder)
+        binary = os.path.join(folder, "lirawen")
+        shutil.copy(os.environ["LIRAWEN_BINARY"], binary)
+        self.opener = OpenerStub(self.session)
+        self.bar = Toolbar(self.session, extra_env=self.opener.env, cwd=self.session.tmp,
+                           binary=binary)
+        shutil.rmtree(folder)
+        self.chapter(2)
+        self.assertEqual(self.wait_for_reports(1), [(
+            self.link("Awit", 2), f"the working folder {folder} no longer exists")])
+        self.wait_for_note()
+        self.assertEqual(self.opener.requests(), [])
+
+    def test_the_note_shows_the_link_takes_no_focus_and_blocks_nothing(self):
+        # The opener fails a moment after the click, when another program has the focus.
+        self.start(then="sleep 2; exit 4", window_manager=True)
+        self.session.start(["xterm", "-geometry", "40x10+400+300", "-title", "busy"])
+        xterm = self.session.find_window("busy")
+        self.chapter(5)
+        self.session.run(["xdotool", "windowactivate", "--sync", str(xterm)])
+        wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).strip() == str(xterm),
+                   timeout=5)
+        self.assertEqual(len(self.wait_for_reports(1)), 1)
+        note = self.wait_for_note()
+        time.sleep(0.3)
+        self.assertEqual(self.session.run(["xdotool", "getactivewindow"]).strip(), str(xterm))
+        self.assertEqual(self.session.run(["xdotool", "getwindowfocus"]).strip(), str(xterm))
+        self.assertNotIn("_NET_WM_STATE_MODAL", self.session.prop(note, "_NET_WM_STATE"))
+        self.assertIn("Client accepts input or input focus: No",
+                      self.session.run(["xwininfo", "-wm", "-id", str(note)]))
+
+        # Just under the toolbar, at its left.
+        bar_x, bar_y, _, bar_h = self.session.geometry(self.bar.window)
+        x, y, _, _ = self.session.geometry(note)
+        self.assertLessEqual(abs(x - bar_x), 10)
+        self.assertTrue(bar_y + bar_h <= y <= bar_y + bar_h + 40, (bar_y + bar_h, y))
+
+        self.assertEqual(self.selected_text_of(note), self.link("Awit", 5))
+        self.assertEqual(self.notes(), [note], "selecting the link keeps the note")
+
+        # The toolbar still takes clicks; a new failure takes the old note's place.
+        self.chapter(6)
+        self.assertEqual(len(self.wait_for_reports(2)), 2)
+        note = self.wait_for_note()
+        self.assertEqual(self.selected_text_of(note), self.link("Awit", 6))
+        self.session.move(5, 700)
+        self.assertTrue(wait_until(lambda: not self.notes(), timeout=NOTE_GOES_WITHIN),
+                        "the note goes by itself")
+        self.assert_no_zombie()
+
+    def test_a_click_sends_the_note_away(self):
+        self.start(then="exit 3")
+        self.chapter(1)
+        note = self.wait_for_note()
+        x, y, w, h = self.session.geometry(note)
+        self.session.click(x + w // 2, y + h // 4)
+        self.assertTrue(wait_until(lambda: not self.notes(), timeout=2), "a click sends it away")
+
+    def test_openers_that_never_end_hold_nothing_up(self):
+        self.start(then="exec sleep 600")
+        for chapter in (1, 2, 3):
+            self.chapter(chapter)
+        self.assertEqual(len(self.opener.wait_for(3)), 3, "every click made its request")
+        self.assertEqual(len(wait_until(lambda: (lambda p: p if len(p) == 3 else None)(
+            self.opener.pids()), timeout=5) or []), 3)
+        time.sleep(0.5)
+        self.assertEqual(self.reports(), [])
+        self.assertEqual(self.notes(), [])
+        # Ended from outside, each one is reaped and reported.
+        self.opener.end_all()
+        reports = self.wait_for_reports(3)
+        self.assertEqual([reason for _, reason in reports], ["xdg-open was ended by signal 15"] * 3)
+        self.assertEqual(children(self.bar.proc.pid), {})
+
+
+if __name__ == "__main__":
+    unittest.main()
