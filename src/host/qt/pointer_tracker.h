@@ -40,7 +40,7 @@ class PointerTracker final : public QObject, public QAbstractNativeEventFilter {
     void left(int rootX, int rootY);
     bool isInputEvent(int extension);
 
-    QPoint position_;  // in the display's pixels
+    QPoint position_;  // in the screen's logical pixels, as the events last told
     bool known_ = false;
     int inputOpcode_;
 };
