@@ -1,12 +1,17 @@
 // Hover tracking while the pointer rests on a button: the 1 ms tick that finds the cursor still
-// inside, and a move over a button already shown hovered. Both run hundreds of times a second,
-// so neither may draw or allocate; the counters report both per call.
+// inside, alone and through the window's host, and a move over a button already shown hovered.
+// They run hundreds of times a second, so none may draw or allocate; the counters report both
+// per call.
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
 
+#include <QWidget>
 #include <cstdlib>
 #include <new>
 
 #include "controls/buttonex/button_ex.h"
+#include "host/qt/control_host.h"
+#include "host/qt/pointer_tracker.h"
 #include "host/units.h"
 
 namespace {
@@ -81,21 +86,27 @@ struct HoveredButton {
 
 // Checks the step outside the timed loop, whose own bookkeeping may allocate, then times it.
 template <typename Step>
-void measure(benchmark::State& state, Step step) {
-    HoveredButton h;
+void measure(benchmark::State& state, const std::size_t& draws, const ButtonEx& button,
+             const ControlSite& site, Step step) {
     constexpr int Checked = 1000;
-    const std::size_t draws = h.site.draws;
+    const std::size_t drawsBefore = draws;
     const std::size_t allocs = allocations;
-    for (int i = 0; i < Checked; ++i) step(h.button);
-    const std::size_t drew = h.site.draws - draws;
+    for (int i = 0; i < Checked; ++i) step();
+    const std::size_t drew = draws - drawsBefore;
     const std::size_t allocated = allocations - allocs;
     state.counters["draws"] = static_cast<double>(drew) / Checked;
     state.counters["allocs"] = static_cast<double>(allocated) / Checked;
     if (drew != 0 || allocated != 0)
         state.SkipWithError("hover tracking drew or allocated while the pointer rested");
-    if (!h.site.timerEnabled() || h.button.currentState() != Over)
+    if (!site.timerEnabled() || button.currentState() != Over)
         state.SkipWithError("the button stopped tracking");
-    for (auto _ : state) step(h.button);
+    for (auto _ : state) step();
+}
+
+template <typename Step>
+void measure(benchmark::State& state, Step step) {
+    HoveredButton h;
+    measure(state, h.site.draws, h.button, h.site, [&] { step(h.button); });
 }
 
 void BM_TickWithCursorInside(benchmark::State& state) {
@@ -107,6 +118,54 @@ void BM_MoveOverHoveredButton(benchmark::State& state) {
     measure(state, [](ButtonEx& b) { b.mouseMove(0, 0, 20, 10); });
 }
 BENCHMARK(BM_MoveOverHoveredButton);
+
+struct NoHandlers final : FormEvents {
+    void load() override {}
+    void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
+};
+
+struct DrawCounter final : SurfaceObserver {
+    void surfaceChanged(SurfaceChange change) override {
+        if (change == SurfaceChange::Image) ++draws;
+    }
+    std::size_t draws = 0;
+};
+
+// The tick as the toolbar runs it: a chapter button in a shown window asks its host, which
+// answers from what the window's events said of the pointer (an enter, handed to the tracker
+// here as the display sends it), and maps that into the button.
+void BM_HostTickWithPointerKnown(benchmark::State& state) {
+    DrawCounter counter;  // outlives the button that reports to it
+    QWidget window;
+    window.setGeometry(3, 29, 200, 80);
+    NoHandlers events;
+    Placement placement;
+    placement.name = QStringLiteral("Chap02");
+    placement.left = 750;
+    placement.top = 870;
+    auto instance = std::make_unique<ControlInstance>(
+        makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0}));
+    instance->build([](ControlSite& site) { return std::make_unique<ButtonEx>(site); },
+                    PropertyBag(), 540, 330);
+    auto* host = new ControlHost(placement, &window, events, std::move(instance));
+    window.show();
+
+    const QPoint at = host->mapToGlobal(QPoint(20, 10));
+    xcb_enter_notify_event_t enter{};
+    enter.response_type = XCB_ENTER_NOTIFY;
+    enter.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    enter.root_x = static_cast<std::int16_t>(at.x());
+    enter.root_y = static_cast<std::int16_t>(at.y());
+    PointerTracker::instance().nativeEventFilter("xcb_generic_event_t", &enter, nullptr);
+    if (!PointerTracker::instance().knows()) state.SkipWithError("the enter was not read");
+
+    auto& button = static_cast<ButtonEx&>(*host->control());
+    button.mouseMove(0, 0, 20, 10);
+    button.mouseMove(0, 0, 20, 10);
+    host->surface().setObserver(&counter);
+    measure(state, counter.draws, button, host->instance(), [&] { button.timerTick(); });
+}
+BENCHMARK(BM_HostTickWithPointerKnown);
 
 }  // namespace
 }  // namespace lirawen

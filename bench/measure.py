@@ -5,11 +5,13 @@ virtual display of its own (Xvfb, no window manager):
 - start to first complete frame and peak resident memory: lirawen against bare_window, timed
   from outside by paint_watch (X DAMAGE), runs alternating;
 - CPU (user + system, from /proc/<pid>/stat) over 10 s while the pointer rests on a chapter
-  button: lirawen against bare_poll over the same 10 s, both running;
+  button: lirawen against bare_poll (a 1 ms timer asking for the cursor) over the same 10 s;
+  beside them bare_poll --timer-only (the 1 ms timer alone) and bare_wakeup (a process that
+  only wakes every millisecond: the least any 1 ms timer costs), all four running;
 - CPU of lirawen over 10 s with the pointer away from every button;
 - the Google Benchmark programs.
 
-Usage: measure.py BUILD_DIR [--runs N] [--rounds N] [--seconds S]
+Usage: measure.py BUILD_DIR [--runs N] [--rounds N] [--seconds S] [--only start|hover|benchmarks]
 """
 
 import argparse
@@ -28,7 +30,8 @@ from xsession import XSession  # noqa: E402
 ON_CHAPTER_BUTTON = (59, 69)
 AWAY = (1200, 700)
 CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
-GOALS = {"start": 1.10, "memory": 1.10, "hover": 1.05}
+GOALS = {"start": 1.10, "memory": 1.10, "hover": 0.25}
+PARTS = ("start", "hover", "benchmarks")
 
 
 def cpu_ms(pid):
@@ -62,33 +65,37 @@ def self_timed_bare_window(session, build):
     return wall, rss
 
 
-def hover_round(session, lirawen, bare_poll, seconds):
-    """One round: both programs run at once, so that the load of a shared machine weighs on
-    both alike. bare_poll maps first and lies under the toolbar; the pointer rests on a chapter
+def hover_round(session, lirawen, bare_poll, bare_wakeup, seconds):
+    """One round: the programs run at once, so that the load of a shared machine weighs on all
+    alike. The yardsticks map first and lie under the toolbar; the pointer rests on a chapter
     button of the toolbar for `seconds`, then away from every window for as long again.
-    Returns the CPU of lirawen and of bare_poll over the first span, and of lirawen over the
-    second."""
+    Returns the CPU of lirawen, of bare_poll, of the bare timer and of the bare wake-up over the
+    first span, and of lirawen over the second."""
     procs = []
     try:
-        for argv, title in (([bare_poll], "bare_poll"), ([lirawen], "Lirawen")):
+        procs.append(session.start([bare_wakeup]))
+        windows = (([bare_poll], "bare_poll"), ([bare_poll, "--timer-only"], "bare_timer"),
+                   ([lirawen], "Lirawen"))
+        for argv, title in windows:
             procs.append(session.start(argv))
             if session.find_window(title) is None:
                 raise RuntimeError(f"{argv[0]}: no window")
-        toolbar, poll = procs[1].pid, procs[0].pid
+        wakeup, poll, timer, toolbar = (proc.pid for proc in procs)
         x0, y0 = session.geometry(session.find_window("Lirawen"))[:2]
         x, y = x0 + ON_CHAPTER_BUTTON[0], y0 + ON_CHAPTER_BUTTON[1]
         # Two moves: the first starts the button's hover tracking, the second shows its look.
         session.move(x, y)
         session.move(x + 1, y)
         time.sleep(1)
-        before = cpu_ms(toolbar), cpu_ms(poll)
+        watched = (toolbar, poll, timer, wakeup)
+        before = [cpu_ms(pid) for pid in watched]
         time.sleep(seconds)
-        hover = cpu_ms(toolbar) - before[0], cpu_ms(poll) - before[1]
+        hover = tuple(cpu_ms(pid) - b for pid, b in zip(watched, before))
         session.move(*AWAY)
         time.sleep(1)
         before = cpu_ms(toolbar)
         time.sleep(seconds)
-        return hover[0], hover[1], cpu_ms(toolbar) - before
+        return (*hover, cpu_ms(toolbar) - before)
     finally:
         for proc in procs:
             os.killpg(proc.pid, signal.SIGTERM)
@@ -116,12 +123,15 @@ def row(label, values, unit):
     return f"  {label:<34}{lo:>10.1f}{med:>10.1f}{hi:>10.1f}  {unit}"
 
 
-def ratio(label, ours, theirs, goal):
+def ratio(label, ours, theirs, goal=None):
     """Of the minima (the runs least disturbed by other work) and of the medians."""
     lo = min(ours) / min(theirs)
     med = statistics.median(ours) / statistics.median(theirs)
+    line = f"  {label:<34}{lo:>10.2f}{med:>10.2f}"
+    if goal is None:
+        return line
     verdict = "met" if med <= goal else "MISSED"
-    return f"  {label:<34}{lo:>10.2f}{med:>10.2f}{'':>10}  goal <= {goal:.2f}: {verdict}"
+    return f"{line}{'':>10}  goal <= {goal:.2f}: {verdict}"
 
 
 def main():
@@ -131,37 +141,55 @@ def main():
     parser.add_argument("--rounds", type=int, default=3, help="CPU rounds of each program")
     parser.add_argument("--seconds", type=float, default=10.0, help="length of one CPU window")
     parser.add_argument("--repetitions", type=int, default=5, help="of each Google Benchmark")
+    parser.add_argument("--only", choices=PARTS, action="append",
+                        help="measure only this part (may be given more than once)")
     args = parser.parse_args()
+    parts = set(args.only or PARTS)
     build = os.path.abspath(args.build)
     lirawen = os.path.join(build, "src", "shell", "lirawen")
     bare_window = os.path.join(build, "bench", "bare_window")
     bare_poll = os.path.join(build, "bench", "bare_poll")
+    bare_wakeup = os.path.join(build, "bench", "bare_wakeup")
 
     print(f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.2f} at the start")
     session = XSession(window_manager=False)
     try:
-        for argv in ([lirawen], [bare_window]):  # warm the page cache and the font cache
-            first_paint(session, build, argv)
-        starts = {"lirawen": [], "bare_window": []}
-        for _ in range(args.runs):
-            starts["lirawen"].append(first_paint(session, build, [lirawen]))
-            starts["bare_window"].append(first_paint(session, build, [bare_window]))
-        self_timed = [self_timed_bare_window(session, build) for _ in range(args.runs)]
+        if "start" in parts:
+            for argv in ([lirawen], [bare_window]):  # warm the page cache and the font cache
+                first_paint(session, build, argv)
+            starts = {"lirawen": [], "bare_window": []}
+            for _ in range(args.runs):
+                starts["lirawen"].append(first_paint(session, build, [lirawen]))
+                starts["bare_window"].append(first_paint(session, build, [bare_window]))
+            self_timed = [self_timed_bare_window(session, build) for _ in range(args.runs)]
 
-        hover = {"lirawen": [], "bare_poll": []}
+        hover = {"lirawen": [], "bare_poll": [], "bare_timer": [], "bare_wakeup": []}
         idle = []
-        for _ in range(args.rounds):
-            toolbar, poll, away = hover_round(session, lirawen, bare_poll, args.seconds)
-            hover["lirawen"].append(toolbar)
-            hover["bare_poll"].append(poll)
+        for _ in range(args.rounds if "hover" in parts else 0):
+            *spans, away = hover_round(session, lirawen, bare_poll, bare_wakeup, args.seconds)
+            for name, span in zip(hover, spans):
+                hover[name].append(span)
             idle.append(away)
     finally:
         session.close()
     benchmarks = google_benchmarks(build, ["bench_redraw", "bench_hover_tick",
                                            "bench_form1_build", "bench_picture_decode"],
-                                   args.repetitions)
+                                   args.repetitions) if "benchmarks" in parts else []
 
     head = f"  {'':<34}{'min':>10}{'median':>10}{'max':>10}"
+    if "start" in parts:
+        print_starts(args, starts, self_timed, head)
+    if "hover" in parts:
+        print_hover(args, hover, idle, head)
+    if "benchmarks" in parts:
+        print(f"\nGoogle Benchmark, median of {args.repetitions} repetitions")
+        print(f"  {'':<44}{'time':>12}{'CPU':>12}")
+        for name, real, cpu, unit in benchmarks:
+            print(f"  {name:<44}{real:>12.1f}{cpu:>12.1f}  {unit}")
+    print(f"\nload average {os.getloadavg()[0]:.2f} at the end")
+
+
+def print_starts(args, starts, self_timed, head):
     print(f"\nStart to first complete frame, {args.runs} runs each, alternating\n{head}")
     for name, runs in starts.items():
         print(row(f"{name} (ms)", [r[0] for r in runs], "ms"))
@@ -180,18 +208,19 @@ def main():
     print(row("  start to exit (wall)", [s[0] for s in self_timed], "ms"))
     print(row("  max RSS (/usr/bin/time -v)", [s[1] / 1024 for s in self_timed], "MiB"))
 
+
+def print_hover(args, hover, idle, head):
     seconds = f"{args.seconds:g} s"
-    print(f"\nCPU (user + system) over {seconds}, {args.rounds} rounds, both at once\n{head}")
+    print(f"\nCPU (user + system) over {seconds}, {args.rounds} rounds, all at once\n{head}")
     print(row("lirawen, pointer on a chapter", hover["lirawen"], f"ms per {seconds}"))
     print(row("bare_poll, 1 ms cursor poll", hover["bare_poll"], f"ms per {seconds}"))
+    print(row("bare_poll --timer-only, 1 ms timer", hover["bare_timer"], f"ms per {seconds}"))
+    print(row("bare_wakeup, 1 ms sleeps", hover["bare_wakeup"], f"ms per {seconds}"))
     print(ratio("lirawen / bare_poll", hover["lirawen"], hover["bare_poll"], GOALS["hover"]))
+    print(ratio("bare timer / bare_poll", hover["bare_timer"], hover["bare_poll"]))
+    print(ratio("bare wake-up / bare_poll", hover["bare_wakeup"], hover["bare_poll"]))
+    print(ratio("lirawen / bare timer", hover["lirawen"], hover["bare_timer"]))
     print(row("lirawen, pointer away (idle)", idle, f"ms per {seconds}"))
-
-    print(f"\nGoogle Benchmark, median of {args.repetitions} repetitions")
-    print(f"  {'':<44}{'time':>12}{'CPU':>12}")
-    for name, real, cpu, unit in benchmarks:
-        print(f"  {name:<44}{real:>12.1f}{cpu:>12.1f}  {unit}")
-    print(f"\nload average {os.getloadavg()[0]:.2f} at the end")
 
 
 if __name__ == "__main__":

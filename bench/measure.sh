@@ -3,11 +3,27 @@
 # beside its bare Qt yardsticks (see measure.py). Arguments after the folder go to measure.py.
 #
 #   bench/measure.sh [BUILD_DIR] [--runs N] [--rounds N] [--seconds S] [--repetitions N]
+#                    [--only start|hover|benchmarks]...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-release}
 shift || true
+# Only what the parts asked for is built.
+declare -A part_targets=(
+    [start]="lirawen bare_window paint_watch"
+    [hover]="lirawen bare_poll bare_wakeup"
+    [benchmarks]="bench_redraw bench_hover_tick bench_form1_build bench_picture_decode"
+)
+parts=()
+args=("$@")
+for ((i = 0; i < ${#args[@]}; i++)); do
+    [ "${args[i]}" = --only ] && parts+=("${args[i + 1]:-}")
+done
+[ ${#parts[@]} -eq 0 ] && parts=(start hover benchmarks)
+targets=()
+for part in "${parts[@]}"; do
+    [ -n "${part_targets[$part]:-}" ] && targets+=(${part_targets[$part]})
+done
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$build" -j2 lirawen bare_window bare_poll paint_watch \
-    bench_redraw bench_hover_tick bench_form1_build bench_picture_decode >/dev/null
+ninja -C "$build" -j2 "${targets[@]}" >/dev/null
 exec python3 "$root/bench/measure.py" "$build" "$@"

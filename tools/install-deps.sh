@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
+  # the layout of the XInput 2 pointer events the toolbar reads (headers only)
+  libxcb-xinput-dev
   # the guidance window's media player, and the OpenGL drivers it draws with
   libmpv-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev clang-format

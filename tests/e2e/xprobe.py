@@ -100,6 +100,9 @@ _ignore_errors = _ErrorHandler(lambda display, event: 0)
 _IsViewable = 2
 _ClientMessage = 33
 _NoEventMask = 0
+_GrabModeAsync = 1
+_GrabSuccess = 0
+_AlreadyGrabbed = 1
 
 
 class XProbe:
@@ -122,6 +125,13 @@ class XProbe:
         x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                               ctypes.c_int, ctypes.c_ulong]
+        x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_int, ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong,
+                                     ctypes.c_ulong]
+        x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                     ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                     ctypes.c_int, ctypes.c_int]
         xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                               ctypes.c_ulong]
         xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
@@ -166,6 +176,22 @@ class XProbe:
         """Puts the pointer at a screen position, at once and without passing anything between."""
         self._xtst.XTestFakeMotionEvent(self._dpy, -1, x, y, 0)
         self._x11.XSync(self._dpy, 0)
+
+    def warp(self, x, y):
+        """Puts the pointer at a screen position the way a program moves it (XWarpPointer), not
+        as a device would: the server reports it to the windows as a move."""
+        self._x11.XWarpPointer(self._dpy, 0, self._root, 0, 0, 0, 0, x, y)
+        self._x11.XSync(self._dpy, 0)
+
+    def pointer_grabbed(self):
+        """Whether another client holds the pointer: a grab of our own is refused then (and let
+        go at once otherwise)."""
+        status = self._x11.XGrabPointer(self._dpy, self._root, 0, 0, _GrabModeAsync,
+                                        _GrabModeAsync, 0, 0, 0)
+        if status == _GrabSuccess:
+            self._x11.XUngrabPointer(self._dpy, 0)
+        self._x11.XSync(self._dpy, 0)
+        return status == _AlreadyGrabbed
 
     def button(self, number, pressed):
         self._xtst.XTestFakeButtonEvent(self._dpy, number, 1 if pressed else 0, 0)

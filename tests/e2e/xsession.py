@@ -28,7 +28,9 @@ def wait_until(predicate, timeout=10.0, interval=0.05):
 class XSession:
     """Starts its own Xvfb (on a free display) and, if asked, openbox; ends both on close."""
 
-    def __init__(self, window_manager=False):
+    def __init__(self, window_manager=False, window_manager_config=None):
+        """`window_manager_config`: an openbox configuration file to use instead of the
+        system's."""
         self._procs = []
         self.tmp = tempfile.mkdtemp(prefix="lirawen-e2e-")
         read_fd, write_fd = os.pipe()
@@ -51,7 +53,8 @@ class XSession:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
         if window_manager:
-            self.start(["openbox", "--sm-disable"])
+            config = ["--config-file", window_manager_config] if window_manager_config else []
+            self.start(["openbox", "--sm-disable", *config])
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
 

@@ -3,6 +3,8 @@
 // whole device pixels.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <QPixmap>
 
 #include "controls/buttonex/button_ex.h"
@@ -10,6 +12,7 @@
 #include "host/qt/control_host.h"
 #include "host/qt/form_window.h"
 #include "host/qt/picture_box.h"
+#include "host/qt/pointer_tracker.h"
 #include "host/surface_replay.h"
 #include "host/units.h"
 #include "shell/form1.h"
@@ -131,6 +134,25 @@ TEST_F(ScaledForm1, FrameBordersCoverWholeDevicePixels) {
                     << "logical " << c.logical.x() << "," << c.logical.y() << " device " << x << ","
                     << y;
     }
+}
+
+// The display reports the pointer in its own pixels; a button's tick finds it in logical ones.
+TEST_F(ScaledForm1, APointerPlaceTheDisplayReportsIsFoundInTheButtonUnderIt) {
+    ControlHost* host = button("Chap02");
+    const QPoint local(20, 10);
+    const QPoint display = host->mapToGlobal(local) * scale();  // the screen's corner is 0, 0
+    const auto crossing = [&](std::uint8_t type) {
+        xcb_enter_notify_event_t event{};
+        event.response_type = type;
+        event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        event.root_x = static_cast<std::int16_t>(display.x());
+        event.root_y = static_cast<std::int16_t>(display.y());
+        PointerTracker::instance().nativeEventFilter("xcb_generic_event_t", &event, nullptr);
+    };
+    crossing(XCB_ENTER_NOTIFY);
+    ASSERT_TRUE(PointerTracker::instance().knows());
+    EXPECT_EQ(host->instance().cursorPosition(), local);
+    crossing(XCB_LEAVE_NOTIFY);  // the other tests find the pointer where the platform has it
 }
 
 }  // namespace

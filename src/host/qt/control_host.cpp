@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 
 #include "host/qt/key_codes.h"
+#include "host/qt/pointer_tracker.h"
 #include "host/surface_replay.h"
 #include "host/units.h"
 
@@ -95,7 +96,10 @@ Qt::CursorShape pointerShape(int code) {
 
 ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents& events,
                          std::unique_ptr<ControlInstance> instance)
-    : QWidget(parent), events_(events), instance_(std::move(instance)) {
+    : QWidget(parent),
+      events_(events),
+      instance_(std::move(instance)),
+      pointer_(PointerTracker::instance()) {
     setObjectName(placement.name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -136,8 +140,10 @@ void ControlHost::timerEvent(QTimerEvent* event) {
     if (control()) control()->timerTick();
 }
 
+// Asked at every tick of a hovered control: known from the window's events, not asked of the
+// display, while they tell.
 QPoint ControlHost::cursorPosition() const {
-    return mapFromGlobal(QCursor::pos());
+    return mapFromGlobal(pointer_.position());
 }
 
 void ControlHost::raiseEvent(const QString& name, std::span<const EventArg> args) {
