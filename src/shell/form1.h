@@ -15,6 +15,7 @@
 namespace lirawen {
 
 class FormWindow;
+struct BookEntry;
 
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
 // button. It handles only its buttons' Click events.
@@ -34,6 +35,8 @@ class Form1 final : public FormEvents, public MainWindowView {
     void load() override;
     void controlEvent(const QString& control, const QString& event,
                       std::span<const EventArg> args) override;
+    void controlFocused(const QString& control) override;
+    AccessibleText accessibleText(const QString& part) const override;
 
     // MainWindowView
     void setChapterPanelLeft(int left) override;
@@ -44,6 +47,7 @@ class Form1 final : public FormEvents, public MainWindowView {
 
   private:
     void click(const QString& control);
+    void chooseBook(const BookEntry& book);
 
     LinkOpener& opener_;
     std::array<QString, 150> ChapterLink;
