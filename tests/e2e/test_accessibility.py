@@ -3,6 +3,7 @@ part of the toolbar answers, what pressing and focusing do, and the events a lis
 when a book is chosen. Runs inside a session bus of its own (see CMakeLists.txt)."""
 
 import os
+import subprocess
 import time
 import unittest
 
@@ -171,6 +172,26 @@ class Accessibility(unittest.TestCase):
         renamed = [name for kind, name, _, _ in listener.events
                    if kind == "object:property-change:accessible-name"]
         self.assertEqual((gained, renamed), (["Chapter 1"], ["Lirawen Orvanta MATEO"]))
+
+
+class GuidanceWindow(unittest.TestCase):
+
+    def test_the_window_is_a_frame_named_by_its_question_and_its_video_area_is_named(self):
+        enable_assistive_technology()
+        session = XSession()
+        self.addCleanup(session.close)
+        # The window alone (see player_probe.cpp), playing from nowhere.
+        probe = session.start([os.environ["LIRAWEN_PLAYER_PROBE"], "http://127.0.0.1:9/"],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        probe.stdin.write(b"open\n")
+        probe.stdin.flush()
+        self.assertEqual(probe.stdout.readline().strip(), b"opened")
+        app = application(probe.pid)
+        self.assertIsNotNone(app)
+        parts = [(n.getRoleName(), n.name, n.description) for n in descendants(app)][1:]
+        self.assertEqual(parts[0], ("frame", QUESTION, ""))
+        self.assertEqual(parts[1][:2], ("animation", "Video"))
+        self.assertIn("download", parts[1][2])
 
 
 if __name__ == "__main__":
