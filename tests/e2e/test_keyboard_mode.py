@@ -117,11 +117,14 @@ class KeyboardModeAsked(KeyboardSession):
         first, second = chapter_rect(1), chapter_rect(2)
         # The first chapter's own part, short of where the second lies over it.
         own = (first[0], first[1], second[0] - first[0], first[3])
-        before = self.session.screenshot()
-        self.keys("Tab")
-        after = wait_until(lambda: (lambda s: s if s != before else None)(
-            self.session.screenshot()), timeout=5)
-        self.assertIsNotNone(after)
+        # Away to the second chapter and back, each shot taken once the key has shown.
+        shots = [self.session.screenshot()]
+        for key in ("Tab", "shift+Tab"):
+            self.keys(key)
+            shots.append(wait_until(lambda: (lambda s: s if s != shots[-1] else None)(
+                self.session.screenshot()), timeout=5))
+            self.assertIsNotNone(shots[-1], key)
+        before, after = shots[1], shots[2]
 
         def differing(rect):
             x, y, w, h = rect
