@@ -28,6 +28,8 @@ packages=(
   ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata
   desktop-file-utils appstream file
+  # accessibility tests: a session bus, the accessibility bus and registry, and a client of it
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "control_instance.h"
 
+#include "keyboard_mode.h"
 #include "units.h"
 
 namespace lirawen {
@@ -13,6 +14,10 @@ void ControlInstance::build(const ControlFactory& factory, const PropertyStore& 
     control_->readProperties(store);
     setWidthTwips(widthTwips);
     setHeightTwips(heightTwips);
+}
+
+bool ControlInstance::keyboardMode() const {
+    return keyboardModeOn();
 }
 
 void ControlInstance::setWidthTwips(double width) {

@@ -52,6 +52,7 @@ class ControlInstance final : public ControlSite {
     bool ambientUserMode() const override { return true; }
     bool ambientDisplayAsDefault() const override { return false; }
     FontPtr ambientFont() const override { return ambientFont_; }
+    bool keyboardMode() const override;
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
     QPoint cursorPosition() const override;

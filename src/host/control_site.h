@@ -35,6 +35,9 @@ class ControlSite {
     virtual bool ambientUserMode() const = 0;
     virtual bool ambientDisplayAsDefault() const = 0;
     virtual FontPtr ambientFont() const = 0;
+    // Whether the user works the program from the keyboard (see keyboard_mode.h). A host that
+    // offers no keyboard mode leaves it off.
+    virtual bool keyboardMode() const { return false; }
 
     // Size of one screen pixel in twips.
     virtual double twipsPerPixelX() const = 0;

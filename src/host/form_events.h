@@ -12,6 +12,13 @@
 
 namespace lirawen {
 
+// What assistive technology is told about a part of a window. A part given no name is named by
+// its tooltip, and has no description.
+struct AccessibleText {
+    QString name;
+    QString description;
+};
+
 // The handlers of one window: its Load event, and the events its controls raise.
 class FormEvents {
   public:
@@ -20,6 +27,10 @@ class FormEvents {
     virtual void load() = 0;
     virtual void controlEvent(const QString& control, const QString& event,
                               std::span<const EventArg> args) = 0;
+    // A control of the window has taken the focus.
+    virtual void controlFocused(const QString&) {}
+    // Asked only while assistive technology looks at the window.
+    virtual AccessibleText accessibleText(const QString&) const { return {}; }
 };
 
 // Makes a control of one class for the site that will hold it.

@@ -41,4 +41,11 @@ QString chapterButtonName(int chapter) {
     return name += QString::number(chapter);
 }
 
+int chapterOfButton(const QString& name) {
+    if (!name.startsWith(QLatin1String("Chap"))) return 0;
+    bool ok = false;
+    const int n = name.mid(4).toInt(&ok);
+    return ok && n >= 1 && n <= ChapterButtonCount ? n : 0;
+}
+
 }  // namespace lirawen

@@ -59,4 +59,7 @@ ChapterButton chapterButton(int chapter);
 // Its name alone, which the window looks its buttons up by.
 QString chapterButtonName(int chapter);
 
+// The chapter of a chapter button's name ("Chap01" … "Chap150"), or 0 for any other name.
+int chapterOfButton(const QString& name);
+
 }  // namespace lirawen

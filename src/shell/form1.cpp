@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+#include "host/keyboard_mode.h"
+#include "host/qt/control_host.h"
 #include "host/qt/form_window.h"
 #include "host/qt/picture_box.h"
 #include "host/qt/platform.h"
@@ -9,6 +11,7 @@
 #include "navigation/book_selection.h"
 #include "navigation/chapter_buttons.h"
 #include "navigation/chapter_opening.h"
+#include "shell/accessible_texts.h"
 #include "shell/form1_layout.h"
 #include "shell/make_topmost.h"
 #include "shell/open_failure_notice.h"
@@ -17,14 +20,6 @@
 namespace lirawen {
 
 namespace {
-
-// The chapter number of a chapter button's name ("Chap01" … "Chap150"), or 0.
-int chapterNumber(const QString& control) {
-    if (!control.startsWith(QLatin1String("Chap"))) return 0;
-    bool ok = false;
-    const int n = control.mid(4).toInt(&ok);
-    return ok && n >= 1 && n <= 150 ? n : 0;
-}
 
 FormLayout builtLayout(StoreResult<FormLayout> layout) {
     if (!layout) throw FormBuildError(QStringLiteral("Form1"), QString(), QString(), layout.error);
@@ -70,8 +65,8 @@ void Form1::click(const QString& control) {
         PictureBox* panel = window_->pictureBox(QLatin1String(rule->panel));
         panel->setLeft(scrolledLeft(*rule, panel->left()));
     } else if (const BookEntry* book = findBook(control)) {
-        SelectBook(*book, *this);
-    } else if (const int chapter = chapterNumber(control)) {
+        chooseBook(*book);
+    } else if (const int chapter = chapterOfButton(control)) {
         OpenChapter(chapter, *this, opener_, programFolder());
     } else if (control == QLatin1String("Tanong")) {
         player_.show();
@@ -82,6 +77,36 @@ void Form1::linkNotOpened(const QString& link, const QString& reason) {
     QTextStream(stderr) << "lirawen: could not open " << link << ": " << reason << "\n";
     if (!notice_) notice_ = new OpenFailureNotice(window_.get());
     notice_->showFor(link);
+}
+
+// Hidden one by one, each chapter that had the focus would hand it to the next, until one stays:
+// a chapter the book hides gives the focus to the first chapter, at one go, before it is hidden.
+// In keyboard mode the first chapter takes the focus in any case, so that the user goes on to
+// the book's chapters.
+void Form1::chooseBook(const BookEntry& book) {
+    const QWidget* focus = window_->focusWidget();
+    const int focusedChapter = focus ? chapterOfButton(focus->objectName()) : 0;
+    if (keyboardModeOn() || focusedChapter > book.chapters) {
+        if (ControlHost* first = window_->controlHost(chapterNames_[0]))
+            first->setFocus(Qt::OtherFocusReason);
+    }
+    SelectBook(book, *this);
+}
+
+// In keyboard mode a strip scrolls, as its scroll buttons would, to show the button that took
+// the focus.
+void Form1::controlFocused(const QString& control) {
+    if (!keyboardModeOn()) return;
+    const ControlHost* host = window_->controlHost(control);
+    auto* panel = host ? dynamic_cast<PictureBox*>(host->parentWidget()->parentWidget()) : nullptr;
+    if (!panel) return;
+    const int start = panel->inner()->x() + host->x();
+    panel->setLeft(leftShowing(panel->objectName(), panel->left(), start, start + host->width(),
+                               panel->parentWidget()->width()));
+}
+
+AccessibleText Form1::accessibleText(const QString& part) const {
+    return form1AccessibleText(part);
 }
 
 void Form1::setChapterPanelLeft(int left) {

@@ -16,6 +16,7 @@ namespace lirawen {
 
 class FormWindow;
 class OpenFailureNotice;
+struct BookEntry;
 
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
 // button. It handles only its buttons' Click events.
@@ -35,6 +36,8 @@ class Form1 final : public FormEvents, public MainWindowView {
     void load() override;
     void controlEvent(const QString& control, const QString& event,
                       std::span<const EventArg> args) override;
+    void controlFocused(const QString& control) override;
+    AccessibleText accessibleText(const QString& part) const override;
 
     // MainWindowView
     void setChapterPanelLeft(int left) override;
@@ -47,6 +50,7 @@ class Form1 final : public FormEvents, public MainWindowView {
     void click(const QString& control);
     // Says on the standard error, and in a note under the toolbar, that a link was not opened.
     void linkNotOpened(const QString& link, const QString& reason);
+    void chooseBook(const BookEntry& book);
 
     LinkOpener& opener_;
     std::array<QString, 150> ChapterLink;

@@ -5,10 +5,12 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "host/font_resolver.h"
+#include "host/qt/keyboard_mode_watch.h"
 #include "host/qt/platform.h"
 #include "host/qt/xdg_link_opener.h"
 #include "shell/form1.h"
 #include "shell/form1_layout.h"
+#include "shell/keyboard_option.h"
 
 int main(int argc, char* argv[]) {
     lirawen::selectWindowingPlatform();
@@ -26,6 +28,8 @@ int main(int argc, char* argv[]) {
     // The media player reads numbers the C way; the application object has just set the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    lirawen::watchKeyboardMode(lirawen::keyboardModeAsked(QCoreApplication::arguments(),
+                                                          qgetenv(lirawen::KeyboardVariable)));
 
     for (const auto& missing : lirawen::missingClassicFonts(lirawen::installedClassicFontFolder()))
         QTextStream(stderr) << "lirawen: the font " << missing.face << " is missing ("

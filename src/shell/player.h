@@ -26,6 +26,7 @@ class Player final : public FormEvents {
     // FormEvents
     void load() override {}
     void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
+    AccessibleText accessibleText(const QString& part) const override;
 
   private:
     QString mediaAddress_;

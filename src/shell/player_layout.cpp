@@ -47,10 +47,20 @@ std::vector<MediaSetting> playerSettings(const QString& mediaAddress) {
 
 }  // namespace
 
+QString guidanceQuestion() {
+    return QStringLiteral("Papaano po ba ang tamang procedure ng pagbabasa ng biblia?");
+}
+
+QString guidanceAreaToolTip() {
+    return QStringLiteral(
+               "For more Questions and Answers regarding faith and salvation, please visit ") +
+           QLatin1String(MakerSite) + QStringLiteral(" and download Tavenrol 4.3");
+}
+
 FormLayout playerLayout(const QString& mediaAddress) {
     FormLayout form;
     form.name = QStringLiteral("Player");
-    form.caption = QStringLiteral("Papaano po ba ang tamang procedure ng pagbabasa ng biblia?");
+    form.caption = guidanceQuestion();
     form.position = FormLayout::Position::CenterScreen;
     form.clientWidth = 6825;
     form.clientHeight = 5265;
@@ -61,10 +71,7 @@ FormLayout playerLayout(const QString& mediaAddress) {
     player.name = QStringLiteral("WindowsMediaPlayer1");
     player.width = 6825;
     player.height = 5280;  // one pixel taller than the window: its bottom row is cut off
-    player.toolTip = QStringLiteral(
-                         "For more Questions and Answers regarding faith and salvation, please "
-                         "visit ") +
-                     QLatin1String(MakerSite) + QStringLiteral(" and download Tavenrol 4.3");
+    player.toolTip = guidanceAreaToolTip();
     player.media = {playerSettings(mediaAddress), 12039, 9313};
     form.placements.push_back(std::move(player));
     return form;

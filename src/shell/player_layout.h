@@ -9,4 +9,9 @@ namespace lirawen {
 // The stored layout of the guidance window, its player playing the video at `mediaAddress`.
 FormLayout playerLayout(const QString& mediaAddress);
 
+// The guidance window's title: the question its video answers.
+QString guidanceQuestion();
+// The video area's tooltip, which names the maker's site.
+QString guidanceAreaToolTip();
+
 }  // namespace lirawen

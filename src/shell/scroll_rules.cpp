@@ -13,4 +13,17 @@ int scrolledLeft(const ScrollRule& rule, int left) {
     return left == rule.limit ? left : left + rule.step;
 }
 
+int leftShowing(const QString& panel, int left, int start, int end, int viewWidth) {
+    // Each loop ends at a stop, where a click leaves the offset as it is.
+    for (const ScrollRule& rule : ScrollRules) {
+        if (panel != QLatin1String(rule.panel)) continue;
+        const auto hidden = [&](int l) {
+            return rule.step < 0 ? l + end > viewWidth : l + start < 0;
+        };
+        for (int next = left; hidden(left) && (next = scrolledLeft(rule, left)) != left;)
+            left = next;
+    }
+    return left;
+}
+
 }  // namespace lirawen

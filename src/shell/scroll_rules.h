@@ -30,4 +30,10 @@ std::optional<ScrollRule> scrollRuleFor(const QString& button);
 // The panel offset after one click under `rule`.
 int scrolledLeft(const ScrollRule& rule, int left);
 
+// The offset of `panel` that shows the span [start, end) of it, in its own units, in a view
+// `viewWidth` wide, reached from `left` by clicks of its scroll buttons: so the strip stops where
+// its buttons stop it. The span may stay partly out of view where the stops leave it so; a
+// panel without scroll buttons keeps `left`.
+int leftShowing(const QString& panel, int left, int start, int end, int viewWidth);
+
 }  // namespace lirawen

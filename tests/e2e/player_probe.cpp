@@ -16,7 +16,9 @@
 #include <string>
 
 #include "host/qt/form_window.h"
+#include "host/qt/keyboard_mode_watch.h"
 #include "host/qt/platform.h"
+#include "shell/keyboard_option.h"
 #include "shell/player.h"
 
 namespace {
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
+    lirawen::watchKeyboardMode(
+        lirawen::keyboardModeAsked(QStringList(), qgetenv(lirawen::KeyboardVariable)));
 
     lirawen::Player player(QString::fromLocal8Bit(argv[1]));
     std::string pending;

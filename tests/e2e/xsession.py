@@ -28,15 +28,15 @@ def wait_until(predicate, timeout=10.0, interval=0.05):
 class XSession:
     """Starts its own Xvfb (on a free display) and, if asked, openbox; ends both on close."""
 
-    def __init__(self, window_manager=False, window_manager_config=None):
+    def __init__(self, window_manager=False, window_manager_config=None, xvfb_args=()):
         """`window_manager_config`: an openbox configuration file to use instead of the
-        system's."""
+        system's; `xvfb_args`: more arguments for the X server."""
         self._procs = []
         self.tmp = tempfile.mkdtemp(prefix="lirawen-e2e-")
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset", *xvfb_args],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         os.close(write_fd)
@@ -252,12 +252,13 @@ class Toolbar:
     # may click it.
     TANONG = (4, 2, 94, 54)
 
-    def __init__(self, session, extra_env=None, cwd=None, binary=None, wrapper=()):
-        """`wrapper` is a command that runs the program, given as its last argument."""
+    def __init__(self, session, extra_env=None, cwd=None, binary=None, wrapper=(), args=()):
+        """`wrapper` is a command that runs the program, given as its last argument; `args`
+        are the program's own arguments."""
         self.session = session
         env = dict(session.env, **(extra_env or {}))
-        self.proc = session.start([*wrapper, binary or os.environ["LIRAWEN_BINARY"]], env=env,
-                                  cwd=cwd)
+        self.proc = session.start(
+            [*wrapper, binary or os.environ["LIRAWEN_BINARY"], *args], env=env, cwd=cwd)
         self.window = session.find_window(self.TITLE)
         if self.window is None:
             with open(self.proc.log, encoding="utf-8", errors="replace") as err:

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "controls/buttonex/button_ex.h"
+#include "host/keyboard_mode.h"
 #include "host/placements_in_view.h"
 #include "host/prepared_controls.h"
 #include "host/qt/control_host.h"
@@ -105,26 +107,78 @@ TEST_F(Form1Test, AChapterClickOpensItsSlotInTheProgramFolder) {
     EXPECT_EQ(opener.opened[1], opener.opened[0]);
 }
 
-TEST_F(Form1Test, ButtonsAreAnnouncedAsPressableButtonsNamedByTheirTooltips) {
-    for (const auto& [name, expected] :
-         std::vector<std::pair<QString, QString>>{{"Chap07", "Chapter 7"},
-                                                  {"Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA"},
-                                                  {"ScrollLeft", "Scroll Left"},
-                                                  {"VerseScrollRight", "Scroll Verse"}}) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button(name));
-        ASSERT_NE(a, nullptr) << name.toStdString();
+// A listener hears each button by what it does or shows, described by what the eye reads in its
+// tooltip where that says more.
+TEST_F(Form1Test, ButtonsAreAnnouncedByWhatTheyDo) {
+    struct Heard {
+        const char* button;
+        const char* name;
+        const char* description;
+    };
+    for (const Heard& h : {
+             Heard{"Chap07", "Chapter 7", ""},
+             Heard{"Awit", "Mga Awit", ""},
+             Heard{"Kawikaan", "Kawikaan", "Mga Kawikaan"},
+             Heard{"Roma", "Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA"},
+             Heard{"I_Corinto", "1 Corinto", "Ang UNANG Sulat Ni Pablo Sa Mga Taga CORINTO"},
+             Heard{"ScrollLeft", "Previous books", ""},
+             Heard{"ScrollRight", "Next books", ""},
+             Heard{"VerseScrollLeft", "Previous chapters", ""},
+             Heard{"VerseScrollRight", "Next chapters", ""},
+             Heard{"Tanong", "Guidance video",
+                   "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"},
+         }) {
+        SCOPED_TRACE(h.button);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button(h.button));
+        ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->role(), QAccessible::Button);
-        EXPECT_EQ(a->text(QAccessible::Name), expected);
-        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QLatin1String(h.name));
+        EXPECT_EQ(a->text(QAccessible::Description), QLatin1String(h.description));
     }
-    QAccessible::queryAccessibleInterface(button(QStringLiteral("Chap03")))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened[0].first, form->chapterLink(3));
-
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form->window());
-    EXPECT_EQ(window->text(QAccessible::Name), form->window().windowTitle());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Lirawen Orvanta MGA AWIT"));
+}
+
+// A hidden chapter keeps the link of an earlier book in its slot: pressing it must open nothing.
+TEST_F(Form1Test, OnlyShownButtonsCanBePressed) {
+    click(QStringLiteral("Judas"));
+    QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(button("Chap02"));
+    EXPECT_TRUE(hidden->actionInterface()->actionNames().isEmpty());
+    hidden->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QAccessible::State state = hidden->state();
+    EXPECT_TRUE(state.invisible && state.disabled && !state.focusable);
+
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button("Chap01"));
+    EXPECT_TRUE(shown->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::setFocusAction()));
+    shown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0].first, ChapterLinkTable::link(*findBook(u"Judas"), 1));
+}
+
+// In keyboard mode a strip scrolls to its stop that shows the button taking the focus.
+TEST_F(Form1Test, InKeyboardModeTheStripsFollowTheFocus) {
+    setKeyboardModeOn(true);
+    for (const auto& [focused, books, chapters] : std::vector<std::tuple<const char*, int, int>>{
+             {"Chap26", 0, 0},
+             {"Chap27", 0, -892},
+             {"Chap150", 0, -4460},
+             {"Chap01", 0, 0},
+             {"Roma", 0, 0},
+             {"II_Corinto", -800, 0},
+             {"Apocalipsis", -1600, 0},
+             {"Awit", 0, 0},
+             {"Tanong", 0, 0},
+         }) {
+        SCOPED_TRACE(focused);
+        form->controlFocused(QLatin1String(focused));
+        EXPECT_EQ(left("Picture2"), books);
+        EXPECT_EQ(left("Picture5"), chapters);
+    }
+    setKeyboardModeOn(false);
+    form->controlFocused(QStringLiteral("Chap150"));
+    EXPECT_EQ(left("Picture5"), 0);
 }
 
 // The names of the controls that show when the window first shows.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/scroll_rules.h"
@@ -65,6 +66,29 @@ TEST(ScrollRules, OnlyTheFourScrollButtonsHaveRules) {
     EXPECT_FALSE(scrollRuleFor(QStringLiteral("Tanong")).has_value());
     EXPECT_FALSE(scrollRuleFor(QStringLiteral("Chap01")).has_value());
     EXPECT_FALSE(scrollRuleFor(QStringLiteral("scrollright")).has_value());
+}
+
+// Bringing a span of a panel into view takes the scroll buttons' own steps and stops.
+TEST(ScrollRules, AStripShowsASpanAtOneOfItsStops) {
+    struct ShowCase {
+        const char* panel;
+        int left, start, end, viewWidth;
+        int expected;
+    };
+    for (const ShowCase& c : {
+             ShowCase{"Picture2", 0, 721, 800, 801, 0},            // book 10, shown
+             ShowCase{"Picture2", 0, 801, 880, 801, -800},         // book 11: one step
+             ShowCase{"Picture2", 0, 2321, 2400, 801, -1600},      // book 30: two steps
+             ShowCase{"Picture2", -1600, 1, 80, 801, 0},           // book 1: back to the start
+             ShowCase{"Picture5", 0, 900, 936, 934, -892},         // past the view by two pixels
+             ShowCase{"Picture5", 0, 5324, 5360, 934, -4460},      // the last chapter: last stop
+             ShowCase{"Picture5", -4460, 1784, 1820, 934, -1784},  // back three steps
+             ShowCase{"Picture4", -10, 5000, 5036, 934, -10},      // no scroll buttons
+         }) {
+        SCOPED_TRACE(std::string(c.panel) + " " + std::to_string(c.start));
+        EXPECT_EQ(leftShowing(QLatin1String(c.panel), c.left, c.start, c.end, c.viewWidth),
+                  c.expected);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class ScriptedSite final : public ControlSite {
         return userMode;
     }
     bool ambientDisplayAsDefault() const override { return displayAsDefault; }
+    bool keyboardMode() const override { return keyboard; }
     FontPtr ambientFont() const override { return font; }
     double twipsPerPixelX() const override { return TwipsPerPixel; }
     double twipsPerPixelY() const override { return TwipsPerPixel; }
@@ -63,6 +64,7 @@ class ScriptedSite final : public ControlSite {
     bool userMode = true;
     bool userModeUnreadable = false;
     bool displayAsDefault = false;
+    bool keyboard = false;
     FontPtr font = makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0});
     QPoint cursor{-100, -100};
     int timerInterval = 0;

@@ -106,6 +106,8 @@ class ButtonEx final : public Control {
     // Setters name themselves with literals, so that telling the host allocates nothing.
     void notify(const QString& propertyName) { site_.propertyChanged(propertyName); }
     void registerAccessKey(const QString& caption);
+    // Space or Enter in keyboard mode: pressed and released like the left mouse button.
+    static bool isClickKey(int keyCode) { return keyCode == 32 || keyCode == 13; }
 
     ControlSite& site_;
 
@@ -135,6 +137,8 @@ class ButtonEx final : public Control {
     std::int32_t CurrentState = 0;
     bool FocusShown = false;
     QString LastHoverEvent;
+    // The click key held down in keyboard mode, or 0: its release clicks.
+    int heldClickKey_ = 0;
 };
 
 }  // namespace lirawen

@@ -101,7 +101,14 @@ void ButtonEx::accessKeyPress(int) {
     RaiseNamedEvent(QStringLiteral("Click"));
 }
 
+// In keyboard mode a click key works the button as the left mouse button does: the press draws
+// Down, and its release, however long the key repeats, draws Up and clicks once.
 void ButtonEx::keyDown(int keyCode, int shift) {
+    if (site_.keyboardMode() && isClickKey(keyCode) && heldClickKey_ == 0) {
+        heldClickKey_ = keyCode;
+        value_ = CurrentState == Down ? Up : Down;
+        Redraw(Down);
+    }
     RaiseNamedEvent(QStringLiteral("KeyDown"),
                     {static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift)});
 }
@@ -111,8 +118,14 @@ void ButtonEx::keyPress(int keyAscii) {
 }
 
 void ButtonEx::keyUp(int keyCode, int shift) {
+    const bool click = heldClickKey_ != 0 && keyCode == heldClickKey_;
+    if (click) {
+        heldClickKey_ = 0;
+        Redraw(Up);
+    }
     RaiseNamedEvent(QStringLiteral("KeyUp"),
                     {static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift)});
+    if (click) RaiseNamedEvent(QStringLiteral("Click"));
 }
 
 void ButtonEx::gotFocus() {
@@ -120,8 +133,14 @@ void ButtonEx::gotFocus() {
     Redraw(CurrentState);
 }
 
+// A click key still held when the focus goes clicks nothing: the button comes back up.
 void ButtonEx::lostFocus() {
     FocusShown = false;
+    if (heldClickKey_ != 0) {
+        heldClickKey_ = 0;
+        Redraw(Up);
+        return;
+    }
     Redraw(CurrentState);
 }
 

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <QString>
+
+class QWidget;
+
 namespace lirawen {
 
-// Makes every hosted control known to assistive technology as a button named by its tooltip,
-// pressable like a click. Installed once, before the first control is shown.
+// Makes the parts of the program's windows known to assistive technology: each window as a frame
+// named by its title, each hosted control as a button pressable like a click, and the frames,
+// panels and media areas by the names their window gives them. Installed once, before the first
+// window is made.
 void installControlAccessibility();
+
+// The name a window is known by: its title with each run of spaces made one, as a listener would
+// hear it, without those at either end.
+QString accessibleWindowName(const QString& title);
+
+// Tells assistive technology that a window was retitled, when its name changed with it.
+void announceRetitle(QWidget* window, const QString& previousTitle);
 
 }  // namespace lirawen

@@ -11,6 +11,8 @@
 #include <QShortcut>
 #include <QTimerEvent>
 
+#include "host/keyboard_mode.h"
+#include "host/qt/focus_rectangle.h"
 #include "host/qt/key_codes.h"
 #include "host/qt/pointer_tracker.h"
 #include "host/surface_replay.h"
@@ -229,13 +231,15 @@ void ControlHost::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         painter.drawImage(0, 0, surface().image());
-        return;
+    } else {
+        if (deviceImageDirty_ || deviceImage_.devicePixelRatio() != ratio) {
+            deviceImage_ = renderSurface(surface(), ratio);
+            deviceImageDirty_ = false;
+        }
+        painter.drawImage(0, 0, deviceImage_);
     }
-    if (deviceImageDirty_ || deviceImage_.devicePixelRatio() != ratio) {
-        deviceImage_ = renderSurface(surface(), ratio);
-        deviceImageDirty_ = false;
-    }
-    painter.drawImage(0, 0, deviceImage_);
+    // Over the face, whatever the control draws for its focus: a skin may show none.
+    if (keyboardModeOn() && hasFocus()) drawFocusRectangle(painter, rect());
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event) {
@@ -275,10 +279,13 @@ void ControlHost::keyReleaseEvent(QKeyEvent* event) {
 
 void ControlHost::focusInEvent(QFocusEvent*) {
     if (control()) control()->gotFocus();
+    if (keyboardModeOn()) update();
+    events_.controlFocused(objectName());
 }
 
 void ControlHost::focusOutEvent(QFocusEvent*) {
     if (control()) control()->lostFocus();
+    if (keyboardModeOn()) update();
 }
 
 }  // namespace lirawen

@@ -181,6 +181,12 @@ void FormWindow::showModeless() {
     keepOutOfTaskbar(this);
 }
 
+void FormWindow::setCaption(const QString& caption) {
+    const QString previous = windowTitle();
+    setWindowTitle(caption);
+    announceRetitle(this, previous);
+}
+
 // Qt may replace the native window when its flags change; ask the window, not the cache.
 WId FormWindow::nativeHandle() {
     winId();

@@ -37,7 +37,9 @@ class FormWindow final : public QWidget {
 
     // The native window, created (hidden) if it does not exist yet.
     WId nativeHandle();
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // Retitles the window and tells assistive technology, when the name it hears changes.
+    void setCaption(const QString& caption);
+    FormEvents& events() const { return events_; }
 
     PictureBox* pictureBox(const QString& name) const;
     // Null for a control left for after the first frame until it is made.

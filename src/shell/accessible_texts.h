@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "host/form_events.h"
+
+namespace lirawen {
+
+// What a listener hears for a part of the main toolbar: each button by what it does or shows,
+// each strip by what it holds. Parts not named here are named by their tooltips.
+AccessibleText form1AccessibleText(const QString& part);
+
+// The same for the guidance window.
+AccessibleText playerAccessibleText(const QString& part);
+
+}  // namespace lirawen

@@ -1,0 +1,198 @@
+"""The real program through a real assistive-technology client (AT-SPI with pyatspi): what every
+part of the toolbar answers, what pressing and focusing do, and the events a listener receives
+when a book is chosen. Runs inside a session bus of its own (see CMakeLists.txt)."""
+
+import os
+import subprocess
+import time
+import unittest
+
+from atspi_client import (Listener, application, descendants, enable_assistive_technology,
+                          pump, states)
+from strips import CHAPTER_PANEL_ORIGIN, CHAPTER_STEP, Links, chapter_rect, title_of
+from xsession import OpenerStub, Toolbar, XSession, wait_until
+
+# (button, name, description): a book is heard by its caption without padding and described by
+# its full title, unless that title is its name.
+BOOKS = [
+    ("Awit", "Mga Awit", ""),
+    ("Kawikaan", "Kawikaan", "Mga Kawikaan"),
+    ("Ecclesiastes", "Ecclesiastes", "Ecclesiastes; O, Ang Mangangaral"),
+    ("Mateo", "Mateo", "Ang Evangelio Ayon Kay MATEO"),
+    ("Marcos", "Marcos", "Ang Evangelio Ayon Kay MARCOS"),
+    ("Lucas", "Lucas", "Ang Evangelio Ayon Kay LUCAS"),
+    ("Juan", "Juan", "Ang Evangelio Ayon Kay JUAN"),
+    ("Gawa", "Gawa", "Ang Mga GAWA Ng Mga APOSTOL"),
+    ("Roma", "Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA"),
+    ("I_Corinto", "1 Corinto", "Ang UNANG Sulat Ni Pablo Sa Mga Taga CORINTO"),
+    ("II_Corinto", "2 Corinto", "Ang IKALAWANG Sulat Ni Pablo Sa Mga Taga CORINTO"),
+    ("Galacia", "Galacia", "Ang Sulat Ni Pablo Sa Mga Taga GALACIA"),
+    ("Efeso", "Efeso", "Ang Sulat Ni Pablo Sa Mga Taga EFESO"),
+    ("Filipos", "Filipos", "Ang Sulat Ni Pablo Sa Mga Taga FILIPOS"),
+    ("Colosas", "Colosas", "Ang Sulat Ni Pablo Sa Mga Taga COLOSAS"),
+    ("I_Tesalonica", "1 Tesalonica", "Ang UNANG Sulat Ni Pablo Sa Mga Taga TESALONICA"),
+    ("II_Tesalonica", "2 Tesalonica", "Ang IKALAWANG Sulat Ni Pablo Sa Mga Taga TESALONICA"),
+    ("I_Timoteo", "1 Timoteo", "Ang UNANG Sulat Ni Pablo Kay TIMOTEO"),
+    ("II_Timoteo", "2 Timoteo", "Ang IKALAWANG Sulat Ni Pablo Kay TIMOTEO"),
+    ("Tito", "Tito", "Ang Sulat Ni Pablo Kay TITO"),
+    ("Filemon", "Filemon", "Ang Sulat Ni Pablo Kay FILEMON"),
+    ("Hebreo", "Hebreo", "Ang Sulat Sa Mga HEBREO"),
+    ("Santiago", "Santiago", "Ang Sulat Ni SANTIAGO"),
+    ("I_Pedro", "1 Pedro", "Ang UNANG Sulat Ni PEDRO"),
+    ("II_Pedro", "2 Pedro", "Ang IKALAWANG Sulat Ni PEDRO"),
+    ("I_Juan", "1 Juan", "Ang UNANG Sulat Ni JUAN"),
+    ("II_Juan", "2 Juan", "Ang IKALAWANG Sulat Ni JUAN"),
+    ("III_Juan", "3 Juan", "Ang IKATLONG Sulat Ni JUAN"),
+    ("Judas", "Judas", "Ang Sulat Ni JUDAS"),
+    ("Apocalipsis", "Apocalipsis", "Ang APOCALIPSIS Ni JUAN"),
+]
+QUESTION = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"
+SHOWN = {"focusable", "sensitive", "showing", "visible"}
+OUT_OF_VIEW = {"focusable", "sensitive"}
+HIDDEN = set()
+
+# The chapter frame's inner area, in client pixels: what of the panel shows.
+CHAPTER_VIEW = (CHAPTER_PANEL_ORIGIN[0], CHAPTER_PANEL_ORIGIN[0] + 934)
+QUIET = 0.5
+
+
+class Accessibility(unittest.TestCase):
+    links = Links()
+
+    @classmethod
+    def setUpClass(cls):
+        enable_assistive_technology()
+
+    def setUp(self):
+        self.session = XSession()
+        self.addCleanup(self.session.close)
+        self.opener = OpenerStub(self.session)
+        self.bar = Toolbar(self.session, extra_env=self.opener.env)
+        self.app = application(self.bar.proc.pid)
+        self.assertIsNotNone(self.app, "the program did not register on the accessibility bus")
+        # Every button, the ones made after the first frame too.
+        self.buttons = wait_until(lambda: (lambda b: b if len(b) == 185 else None)(
+            self.push_buttons()), timeout=10) or self.push_buttons()
+        self.assertEqual(len(self.buttons), 185)
+
+    def push_buttons(self):
+        return {node.name: node for node in descendants(self.app)
+                if node.getRoleName() == "push button"}
+
+    def frame(self):
+        return self.app.getChildAtIndex(0)
+
+    def press(self, name):
+        """Presses a button through its first action; True when the program reports success."""
+        try:
+            return self.buttons[name].queryAction().doAction(0)
+        except Exception:  # a failure the bus reports as an error
+            return False
+
+    def choose(self, book_name, title):
+        self.assertTrue(self.press(book_name))
+        expected = title_of(title)
+        self.assertEqual(wait_until(lambda: self.session.title(self.bar.window) == expected,
+                                    timeout=5) and self.session.title(self.bar.window), expected)
+
+    def grab_focus(self, name):
+        try:
+            return self.buttons[name].queryComponent().grabFocus()
+        except Exception:
+            return False
+
+    def focused(self, name):
+        return wait_until(lambda: "focused" in states(self.buttons[name]), timeout=5)
+
+    # Tests ---------------------------------------------------------------------------------
+
+    def test_every_part_answers_with_its_role_name_description_and_states(self):
+        self.choose("Mateo", "MATEO")
+        self.assertTrue(self.press("Next chapters"))
+        wait_until(lambda: "showing" not in states(self.buttons["Chapter 1"]), timeout=5)
+
+        def chapter_states(n):
+            if n > 28:
+                return HIDDEN
+            x, _, w, _ = chapter_rect(n, -CHAPTER_STEP)
+            return SHOWN if x < CHAPTER_VIEW[1] and x + w > CHAPTER_VIEW[0] else OUT_OF_VIEW
+
+        expected = [("Guidance video", QUESTION, SHOWN)]
+        expected += [(name, description, SHOWN if place <= 10 else OUT_OF_VIEW)
+                     for place, (_, name, description) in enumerate(BOOKS, start=1)]
+        expected += [(f"Chapter {n}", "", chapter_states(n)) for n in range(1, 151)]
+        expected += [(name, "", SHOWN) for name in
+                     ("Previous books", "Next books", "Previous chapters", "Next chapters")]
+        got = {name: ("push button", node.description, states(node) - {"focused"})
+               for name, node in self.buttons.items()}
+        self.assertEqual(got, {name: ("push button", description, state)
+                               for name, description, state in expected})
+
+        frame = self.frame()
+        self.assertEqual((frame.getRoleName(), frame.name), ("frame", "Lirawen Orvanta MATEO"))
+        # The X title keeps its spaces.
+        self.assertEqual(self.session.title(self.bar.window), title_of("MATEO"))
+        panels = [(node.getRoleName(), node.name) for node in descendants(frame)
+                  if node.getRoleName() == "panel"]
+        self.assertEqual(panels, [("panel", "Books"), ("panel", "Chapters")])
+
+    def test_press_works_on_shown_buttons_and_fails_on_hidden_ones(self):
+        self.choose("Mateo", "MATEO")
+        # (button, reported success): 28 lies out of the strip's view, 29 and 100 are hidden.
+        cases = [("Chapter 5", True), ("Chapter 28", True), ("Chapter 29", False),
+                 ("Chapter 100", False), ("Chapter 1", True)]
+        got = [(name, self.press(name)) for name, _ in cases]
+        self.assertEqual(got, cases)
+        self.opener.wait_for(3)
+        time.sleep(QUIET)
+        self.assertEqual([args for _, args in self.opener.requests()],
+                         [(self.links.link("Mateo", n),) for n in (5, 28, 1)])
+
+    def test_focus_goes_to_shown_buttons_only(self):
+        self.choose("Mateo", "MATEO")
+        cases = [("Chapter 7", True), ("Chapter 29", False), ("Mateo", True),
+                 ("Chapter 28", True), ("Chapter 150", False)]
+        got = []
+        for name, _ in cases:
+            ok = bool(self.grab_focus(name))
+            got.append((name, ok and bool(self.focused(name))))
+        self.assertEqual(got, cases)
+        # A button scrolled out of view comes into view as it takes the focus.
+        self.assertIn("showing", states(self.buttons["Chapter 28"]))
+
+    def test_choosing_a_book_moves_the_focus_once_and_announces_the_title(self):
+        self.assertTrue(self.grab_focus("Chapter 100"))
+        self.assertTrue(self.focused("Chapter 100"))
+        listener = Listener("object:state-changed:focused", "object:property-change:accessible-name")
+        self.addCleanup(listener.close)
+        self.choose("Mateo", "MATEO")
+        pump(QUIET * 2)
+        gained = [name for kind, name, detail, _ in listener.events
+                  if kind == "object:state-changed:focused" and detail == 1]
+        renamed = [name for kind, name, _, _ in listener.events
+                   if kind == "object:property-change:accessible-name"]
+        self.assertEqual((gained, renamed), (["Chapter 1"], ["Lirawen Orvanta MATEO"]))
+
+
+class GuidanceWindow(unittest.TestCase):
+
+    def test_the_window_is_a_frame_named_by_its_question_and_its_video_area_is_named(self):
+        enable_assistive_technology()
+        session = XSession()
+        self.addCleanup(session.close)
+        # The window alone (see player_probe.cpp), playing from nowhere.
+        probe = session.start([os.environ["LIRAWEN_PLAYER_PROBE"], "http://127.0.0.1:9/"],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        probe.stdin.write(b"open\n")
+        probe.stdin.flush()
+        self.assertEqual(probe.stdout.readline().strip(), b"opened")
+        app = application(probe.pid)
+        self.assertIsNotNone(app)
+        parts = [(n.getRoleName(), n.name, n.description) for n in descendants(app)][1:]
+        self.assertEqual(parts[0], ("frame", QUESTION, ""))
+        self.assertEqual(parts[1][:2], ("animation", "Video"))
+        self.assertIn("download", parts[1][2])
+
+
+if __name__ == "__main__":
+    unittest.main()

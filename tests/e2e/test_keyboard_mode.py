@@ -1,0 +1,236 @@
+"""Keyboard mode on the real program, driven by keys through xdotool: asked for, or on while an
+assistive technology is active, and off otherwise, where keys click nothing as before. Runs on a
+session bus of its own (see CMakeLists.txt), so that no screen reader of the machine's takes part.
+"""
+
+import os
+import select
+import subprocess
+import time
+import unittest
+
+from atspi_client import Listener, application, descendants, enable_assistive_technology, pump
+from strips import BOOK_STEP, CHAPTER_STEP, Links, book_rect, centre, chapter_rect, title_of
+from xsession import OpenerStub, Toolbar, XSession, wait_until
+
+QUIET = 0.5
+# Far from both windows, so that no button is hovered.
+POINTER_AWAY = (1200, 700)
+QUESTION = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"
+# The focus rectangle stands this far inside the button.
+FOCUS_INSET = 3
+
+
+def focus_dots(rect):
+    """The pixels of the dotted focus rectangle of a button at `rect`, every other one along its
+    perimeter."""
+    x, y, w, h = rect
+    left, top, right, bottom = x + FOCUS_INSET, y + FOCUS_INSET, x + w - 1 - FOCUS_INSET, \
+        y + h - 1 - FOCUS_INSET
+    perimeter = [(px, top) for px in range(left, right + 1)]
+    perimeter += [(right, py) for py in range(top + 1, bottom + 1)]
+    perimeter += [(px, bottom) for px in range(right - 1, left - 1, -1)]
+    perimeter += [(left, py) for py in range(bottom - 1, top, -1)]
+    return set(perimeter[::2])
+
+
+def activate(session, window):
+    """Gives the window the keyboard: the window manager may leave a new window without it."""
+    session.run(["xdotool", "windowactivate", "--sync", str(window)])
+    assert wait_until(lambda: session.run(["xdotool", "getwindowfocus"]).strip() == str(window),
+                      timeout=5), "the window did not get the keyboard"
+
+
+class KeyboardSession(unittest.TestCase):
+    """The toolbar with a window manager that gives it the keyboard."""
+
+    links = Links()
+    at_active = False
+
+    def start(self, env=None, args=(), xvfb_args=()):
+        enable_assistive_technology(self.at_active)
+        self.session = XSession(window_manager=True, xvfb_args=xvfb_args)
+        self.addCleanup(self.session.close)
+        self.session.move(*POINTER_AWAY)
+        self.opener = OpenerStub(self.session)
+        self.bar = Toolbar(self.session, extra_env=dict(self.opener.env, **(env or {})),
+                           args=args)
+        activate(self.session, self.bar.window)
+        # The buttons out of view are made right after the first frame.
+        time.sleep(QUIET)
+
+    def keys(self, *keys):
+        self.session.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+
+    def requests(self, count):
+        self.opener.wait_for(count)
+        time.sleep(QUIET)
+        return [args for _, args in self.opener.requests()]
+
+    def title_is(self, title):
+        expected = title_of(title)
+        return wait_until(lambda: self.session.title(self.bar.window) == expected, timeout=5)
+
+
+class KeyboardModeAsked(KeyboardSession):
+
+    def test_keys_click_the_focused_button_and_the_strips_follow_the_focus(self):
+        self.start(env={"LIRAWEN_KEYBOARD": "1"})
+        # The first book was chosen at start: its first chapter has the focus.
+        self.keys("space")
+        # Chapter 27 lies past the strip's first page: the strip takes one step to show it.
+        self.keys(*["Tab"] * 26, "Return")
+        # The mouse finds the strip there, and the click gives chapter 30 the focus.
+        self.bar.click(*centre(chapter_rect(30, -CHAPTER_STEP)))
+        self.session.move(*POINTER_AWAY)
+        # Back past the first chapter to the last book, which the book strip brings into view
+        # at its last stop.
+        self.keys(*["shift+Tab"] * 30, "Return")
+        self.assertTrue(self.title_is("APOCALIPSIS"))
+        # The chosen book's first chapter has the focus.
+        self.keys("space")
+        self.bar.click(*centre(book_rect(21, -2 * BOOK_STEP)))
+        self.assertTrue(self.title_is("FILEOMON"))
+        self.assertEqual(self.requests(4), [(self.links.link("Awit", 1),),
+                                            (self.links.link("Awit", 27),),
+                                            (self.links.link("Awit", 30),),
+                                            (self.links.link("Apocalipsis", 1),)])
+
+    def test_a_held_key_shows_the_button_pressed_and_clicks_on_release(self):
+        # The key does not repeat while held: a loaded machine can break the pair of events a
+        # repeat is made of, which the toolkit then takes for a release.
+        self.start(args=["--keyboard"], xvfb_args=["-ardelay", "30000"])
+        x, y, w, h = chapter_rect(1)
+        inside = [self.bar.at(px, py) for px in range(x + 5, x + 30) for py in range(y + 5, y + 16)]
+        before = self.session.screenshot()
+        self.session.run(["xdotool", "keydown", "space"], check=True)
+        held = wait_until(lambda: (lambda s: s if [XSession.pixel(s, *p) for p in inside] !=
+                                   [XSession.pixel(before, *p) for p in inside] else None)(
+            self.session.screenshot()), timeout=5)
+        self.assertIsNotNone(held, "the button did not show pressed")
+        self.assertEqual(self.opener.requests(), [])
+        self.session.run(["xdotool", "keyup", "space"], check=True)
+        self.assertEqual(self.requests(1), [(self.links.link("Awit", 1),)])
+
+    def test_the_focused_button_shows_a_focus_rectangle(self):
+        self.start(args=["--keyboard"])
+        first, second = chapter_rect(1), chapter_rect(2)
+        # The first chapter's own part, short of where the second lies over it.
+        own = (first[0], first[1], second[0] - first[0], first[3])
+        # Away to the second chapter and back, each shot taken once the key has shown.
+        shots = [self.session.screenshot()]
+        for key in ("Tab", "shift+Tab"):
+            self.keys(key)
+            shots.append(wait_until(lambda: (lambda s: s if s != shots[-1] else None)(
+                self.session.screenshot()), timeout=5))
+            self.assertIsNotNone(shots[-1], key)
+        before, after = shots[1], shots[2]
+
+        def differing(rect):
+            x, y, w, h = rect
+            return {(px, py) for px in range(x, x + w) for py in range(y, y + h)
+                    if XSession.pixel(before, *self.bar.at(px, py)) !=
+                    XSession.pixel(after, *self.bar.at(px, py))}
+
+        button = (first[0], first[1], first[2], first[3] + 1)  # its bottom row is clipped
+        dots = {p for p in focus_dots(button) if p[0] < own[0] + own[2] and p[1] < own[1] + own[3]}
+        self.assertEqual(differing(own), dots)
+        for px, py in dots:
+            was = XSession.pixel(before, *self.bar.at(px, py))
+            now = XSession.pixel(after, *self.bar.at(px, py))
+            self.assertEqual(tuple(255 - c for c in was), now, (px, py))
+
+
+class KeyboardModeOff(KeyboardSession):
+
+    def test_keys_click_nothing_and_no_focus_rectangle_shows(self):
+        self.start()
+        rect = chapter_rect(3)
+        before = self.session.screenshot()
+        # The click gives the chapter the focus, as it always did.
+        self.bar.click(*centre(rect))
+        self.session.move(*POINTER_AWAY)
+        self.keys("space", "Return", "Tab", "space")
+        self.assertEqual(self.requests(2), [(self.links.link("Awit", 3),)])
+        after = self.session.screenshot()
+        x, y, w, h = rect
+        self.assertEqual(
+            [XSession.pixel(before, *self.bar.at(px, py)) for px in range(x, x + w)
+             for py in range(y, y + h)],
+            [XSession.pixel(after, *self.bar.at(px, py)) for px in range(x, x + w)
+             for py in range(y, y + h)])
+
+
+class KeyboardModeWithAssistiveTechnology(KeyboardSession):
+    at_active = True
+
+    def focus_path(self, listener, *keys):
+        """The buttons that take the focus, one a key."""
+        path = []
+        for key in keys:
+            seen = len(listener.events)
+            self.keys(key)
+            wait_until(lambda: (pump(0.05), len(listener.events) > seen)[1], timeout=3)
+            gained = [name for _, name, detail, _ in listener.events[seen:] if detail == 1]
+            path.append(gained[-1] if gained else None)
+        return path
+
+    def test_tab_goes_round_the_shown_buttons_in_order(self):
+        self.start()
+        app = application(self.bar.proc.pid)
+        self.assertIsNotNone(app)
+        judas = wait_until(lambda: next((n for n in descendants(app) if n.name == "Judas"), None))
+        listener = Listener("object:state-changed:focused")
+        self.addCleanup(listener.close)
+        judas.queryAction().doAction(0)
+        self.assertTrue(self.title_is("JUDAS"))
+        books = [n.name for n in descendants(app)
+                 if n.getRoleName() == "push button" and n.name not in
+                 ("Guidance video", "Previous books", "Next books", "Previous chapters",
+                  "Next chapters") and not n.name.startswith("Chapter ")]
+        self.assertEqual(len(books), 30)
+        # The layout's order; Judas leaves one chapter, and Tab passes the 149 hidden ones by.
+        ring = ["Previous books", "Next books", "Previous chapters", "Next chapters",
+                "Guidance video", *books, "Chapter 1"]
+        self.assertEqual(self.focus_path(listener, *["Tab"] * len(ring)), ring)
+        self.assertEqual(self.focus_path(listener, "shift+Tab"), ["Apocalipsis"])
+        # Keyboard mode is on with the assistive technology: Enter chooses the focused book.
+        self.keys("Return")
+        self.assertTrue(self.title_is("APOCALIPSIS"))
+
+
+class Probe:
+    """The guidance window alone (see player_probe.cpp), playing from nowhere."""
+
+    def __init__(self, session, env):
+        self.proc = session.start([os.environ["LIRAWEN_PLAYER_PROBE"], "http://127.0.0.1:9/"],
+                                  env=dict(session.env, **env), stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE)
+
+    def ask(self, command):
+        self.proc.stdin.write((command + "\n").encode())
+        self.proc.stdin.flush()
+        ready, _, _ = select.select([self.proc.stdout], [], [], 10)
+        return self.proc.stdout.readline().decode().strip() if ready else None
+
+
+class GuidanceWindow(unittest.TestCase):
+
+    def test_escape_closes_it_in_keyboard_mode_only(self):
+        enable_assistive_technology(False)
+        got = []
+        for env in ({"LIRAWEN_KEYBOARD": "1"}, {}):
+            session = XSession(window_manager=True)
+            self.addCleanup(session.close)
+            probe = Probe(session, env)
+            self.assertEqual(probe.ask("open"), "opened")
+            activate(session, session.find_window(QUESTION))
+            session.key("Escape")
+            time.sleep(QUIET)
+            got.append(session.run(["xdotool", "search", "--onlyvisible", "--name", QUESTION])
+                       .split() == [])
+        self.assertEqual(got, [True, False])
+
+
+if __name__ == "__main__":
+    unittest.main()
