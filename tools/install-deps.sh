@@ -26,6 +26,8 @@ packages=(
   # the window managers the toolbar is tried under, and the tool that asks them as a pager does;
   # a headless Wayland compositor, with XWayland and without
   xfwm4 fluxbox icewm i3-wm awesome fvwm wmctrl weston xwayland
+  # xfwm4 reads its settings through a session bus of its own
+  dbus-daemon xfconf
   # guidance window tests: a test video is encoded, served on a private network namespace
   ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata

@@ -16,6 +16,11 @@ SIZE = (1018, 80)
 CLIENT_AT = (3, 29)
 # A point of the client area where only the window's own olive shows.
 OLIVE_POINT = (941, 70)
+# awesome keeps a maximized state that is asked back, from the program and from a pager alike;
+# it holds the window's size all the same.
+KEEPS_MAXIMIZED_STATE = {"awesome"}
+# awesome has no pager and drops the state that keeps a window out of one.
+NO_PAGER_STATE = {"awesome"}
 
 
 def expected_client_position(session, window):
@@ -59,7 +64,9 @@ class UnderWindowManager(unittest.TestCase):
         self.assertEqual(geometry, expected + SIZE)
 
     def test_out_of_taskbar_and_pager_by_the_window_managers_own_state(self):
-        wanted = ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER")
+        wanted = ["_NET_WM_STATE_SKIP_TASKBAR"]
+        if WINDOW_MANAGER not in NO_PAGER_STATE:
+            wanted.append("_NET_WM_STATE_SKIP_PAGER")
         state = wait_until(lambda: (lambda s: s if all(w in s for w in wanted) else None)(
             self.state()), timeout=5) or self.state()
         for name in wanted:
@@ -78,7 +85,9 @@ class UnderWindowManager(unittest.TestCase):
                 size = wait_until(lambda: self.session.geometry(self.bar.window)[2:] == SIZE,
                                   timeout=5)
                 self.assertTrue(size, self.session.geometry(self.bar.window))
-                self.assertNotRegex(self.state(), "MAXIMIZED|FULLSCREEN")
+                if WINDOW_MANAGER not in KEEPS_MAXIMIZED_STATE:
+                    self.assertTrue(wait_until(lambda: not re.search(
+                        "MAXIMIZED|FULLSCREEN", self.state()), timeout=5), self.state())
 
     def test_stays_above_an_activated_window(self):
         self.settled_geometry()

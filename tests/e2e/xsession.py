@@ -38,7 +38,8 @@ def _i3_config(folder):
 # own default configuration, in a home folder of its own.
 WINDOW_MANAGERS = {
     "openbox": lambda tmp: ["openbox", "--sm-disable"],
-    "xfwm4": lambda tmp: ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    # xfwm4 reads its settings through the session bus.
+    "xfwm4": lambda tmp: ["dbus-run-session", "xfwm4", "--compositor=off", "--sm-client-disable"],
     "fluxbox": lambda tmp: ["fluxbox"],
     "icewm": lambda tmp: ["icewm"],
     "i3": lambda tmp: ["i3", "-c", _i3_config(tmp)],

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "host/qt/window_state.h"
+
 namespace lirawen {
 
 namespace {
@@ -36,8 +38,10 @@ void FixedFrame::restoreSoon() {
 
 void FixedFrame::restore() {
     restoring_ = false;
-    if (const Qt::WindowStates states = window_->windowState(); states & SizeChangingStates)
+    if (const Qt::WindowStates states = window_->windowState(); states & SizeChangingStates) {
+        giveBackSizeStates(window_);
         window_->setWindowState(states & ~SizeChangingStates);
+    }
     if (window_->minimumSize() == window_->maximumSize() &&
         window_->size() != window_->minimumSize())
         window_->resize(window_->minimumSize());

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+
 #include <algorithm>
+#include "host/qt/keep_above.h"
 
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xatom.h>
@@ -12,6 +14,10 @@
 #endif
 
 namespace lirawen {
+
+namespace {
+constexpr const char* KeptAbove = "lirawenKeptAbove";
+}  // namespace
 
 #ifdef LIRAWEN_HAVE_X11
 namespace {
@@ -100,6 +106,37 @@ void askWindowStateBeforeMap(QWidget* window) {
 #endif
 }
 
+void giveBackSizeStates(QWidget* window) {
+#ifdef LIRAWEN_HAVE_X11
+    Display* display = x11Display();
+    if (!display || !window->windowHandle()) return;
+    char* names[] = {const_cast<char*>("_NET_WM_STATE"),
+                     const_cast<char*>("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                     const_cast<char*>("_NET_WM_STATE_MAXIMIZED_VERT"),
+                     const_cast<char*>("_NET_WM_STATE_FULLSCREEN")};
+    Atom atoms[4];
+    if (!XInternAtoms(display, names, 4, False, atoms)) return;
+    // A request names at most two states.
+    const Atom pairs[][2] = {{atoms[1], atoms[2]}, {atoms[3], None}};
+    for (const auto& pair : pairs) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = static_cast<Window>(window->windowHandle()->winId());
+        event.xclient.message_type = atoms[0];
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 0;  // remove
+        event.xclient.data.l[1] = static_cast<long>(pair[0]);
+        event.xclient.data.l[2] = static_cast<long>(pair[1]);
+        event.xclient.data.l[3] = 1;  // from an application
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    XFlush(display);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 void requestClientPosition(QWidget* window, QPoint position) {
 #ifdef LIRAWEN_HAVE_X11
     Display* display = x11Display();
@@ -115,6 +152,10 @@ void requestClientPosition(QWidget* window, QPoint position) {
 }
 
 bool makeTopmost(QWidget* window) {
+    if (!window->property(KeptAbove).toBool()) {
+        window->setProperty(KeptAbove, true);
+        new KeepAbove(window);
+    }
     QWindow* handle = window->windowHandle();
     if (!handle) {
         // Not setWindowFlags: that re-parents the window, which forgets that its position is
