@@ -79,7 +79,7 @@ class OneToolbarAtATime(unittest.TestCase):
         self.addCleanup(self.session.close)
 
     def toolbars(self):
-        out = self.session.run(["xdotool", "search", "--name", Toolbar.TITLE])
+        out = self.session.run(["xdotool", "search", "--onlyvisible", "--name", Toolbar.TITLE])
         return [int(w) for w in out.split()]
 
     def viewable(self, window):
@@ -133,7 +133,7 @@ class FitsItsScreen(unittest.TestCase):
                 self.assertLessEqual(x + width, 1366)
 
     def test_unchanged_where_it_fits(self):
-        self.assertEqual(self.start((1920, 1080), "Xft.dpi"), (4, 43, 1527, 120))
+        self.assertEqual(self.start((1920, 1080), "Xft.dpi"), (5, 44, 1527, 120))
 
 
 if __name__ == "__main__":

@@ -34,6 +34,8 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler passOn = nullptr;
+// What the user must know about the chosen platform, said once it has started.
+const char* platformNotice = nullptr;
 
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
@@ -70,7 +72,10 @@ DisplaySession currentDisplaySession() {
 bool selectWindowingPlatform() {
     const PlatformChoice choice = choosePlatform(currentDisplaySession());
     if (choice.platform) qputenv("QT_QPA_PLATFORM", choice.platform);
-    if (choice.notice) std::fputs(choice.notice, stderr);
+    if (choice.noDisplay)
+        std::fputs(choice.notice, stderr);
+    else
+        platformNotice = choice.notice;
     return !choice.noDisplay;
 }
 
@@ -80,6 +85,7 @@ void beginConnectingToDisplay() {
 
 void endConnectingToDisplay() {
     qInstallMessageHandler(passOn);
+    if (platformNotice) std::fputs(std::exchange(platformNotice, nullptr), stderr);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
         const QByteArray category = message.category.toUtf8();
         QMessageLogContext context(nullptr, 0, nullptr, category.constData());
