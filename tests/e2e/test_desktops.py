@@ -71,6 +71,9 @@ class UnderWindowManager(unittest.TestCase):
             self.state()), timeout=5) or self.state()
         for name in wanted:
             self.assertIn(name, state)
+        if WINDOW_MANAGER in NO_PAGER_STATE:
+            # The program never writes into the state a window manager keeps.
+            self.assertNotIn("_NET_WM_STATE_SKIP_PAGER", self.state())
 
     def test_size_held_against_maximizing_and_resizing(self):
         self.settled_geometry()

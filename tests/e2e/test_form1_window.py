@@ -49,6 +49,9 @@ class UnderOpenbox(unittest.TestCase):
         self.assertIn("_NET_WM_ACTION_CLOSE", actions)
         self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", actions)
         self.assertNotIn("_NET_WM_ACTION_RESIZE", actions)
+        # The frame offers moving and closing only: functions given, move (4) and close (32).
+        motif = self.session.prop(self.bar.window, "_MOTIF_WM_HINTS")
+        self.assertRegex(motif, r"= 0x[0-9a-f]*[13579bdf], 0x24,")
 
     def test_stays_above_an_activated_and_raised_window(self):
         self.session.start(["xterm", "-geometry", "200x30+0+0", "-title", "overlapper"])
