@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-
 #include <algorithm>
+
 #include "host/qt/keep_above.h"
 
 #if __has_include(<X11/Xlib.h>)
