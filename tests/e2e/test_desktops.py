@@ -24,11 +24,12 @@ NO_PAGER_STATE = {"awesome"}
 
 
 def expected_client_position(session, window):
-    """Where the client area belongs: at its stored place, or as far in as the frame needs to
-    start at the edge of the screen's work area."""
+    """Where the client area belongs: at its stored place, or where a frame that needs more room
+    than that leaves starts in the screen's top-left corner."""
     left, _, top, _ = session.cardinals(window, "_NET_FRAME_EXTENTS") or (0, 0, 0, 0)
-    area = session.cardinals("root", "_NET_WORKAREA") or (0, 0)
-    return max(CLIENT_AT[0], area[0] + left), max(CLIENT_AT[1], area[1] + top)
+    if left > CLIENT_AT[0] or top > CLIENT_AT[1]:
+        return left, top
+    return CLIENT_AT
 
 
 class UnderWindowManager(unittest.TestCase):

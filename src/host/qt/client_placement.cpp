@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QWidget>
-#include <algorithm>
 #include <cmath>
 
 #include "host/qt/window_state.h"
@@ -34,8 +33,9 @@ void ClientPlacement::check() {
     const QRect client = window_->geometry();
     // Without a frame yet the window manager has not placed the window.
     if (frame == client) return;
-    const QPoint wanted(std::max(client_.x(), client.x() - frame.x()),
-                        std::max(client_.y(), client.y() - frame.y()));
+    // A frame that needs more room than the stored place leaves starts in the screen's corner.
+    const QPoint border = client.topLeft() - frame.topLeft();
+    const QPoint wanted = border.x() > client_.x() || border.y() > client_.y() ? border : client_;
     if (client.topLeft() == wanted) return;
     // First as a request of its own, which most window managers take for the client's place
     // even where they framed the first one around it; should the frame land there instead, once
