@@ -9,6 +9,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
   # the layout of the XInput 2 pointer events the toolbar reads (headers only)
   libxcb-xinput-dev
+  # the scale a window is drawn at is lowered through Qt's private interface
+  qt6-base-private-dev
+  # run: without an X display, a Wayland session is used natively
+  qt6-wayland
   # the guidance window's media player, and the OpenGL drivers it draws with
   libmpv-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
@@ -24,6 +28,11 @@ packages=(
   xvfb openbox xdotool x11-utils x11-apps imagemagick xterm libxtst6
   # reading what the user can select in a window
   xclip
+  # the window managers the toolbar is tried under, and the tool that asks them as a pager does;
+  # a headless Wayland compositor, with XWayland and without
+  xfwm4 fluxbox icewm i3-wm awesome fvwm wmctrl weston xwayland
+  # xfwm4 reads its settings through a session bus of its own
+  dbus-daemon xfconf
   # guidance window tests: a test video is encoded, served on a private network namespace
   ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata

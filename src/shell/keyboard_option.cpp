@@ -2,9 +2,8 @@
 
 namespace lirawen {
 
-bool keyboardModeAsked(const QStringList& arguments, const QByteArray& variable) {
-    if (!variable.isEmpty() && variable != "0") return true;
-    return arguments.indexOf(QLatin1String(KeyboardOption), 1) != -1;
+bool keyboardModeAsked(bool optionGiven, const QByteArray& variable) {
+    return optionGiven || (!variable.isEmpty() && variable != "0");
 }
 
 }  // namespace lirawen

@@ -5,15 +5,57 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "host/font_resolver.h"
+#include "host/qt/form_window.h"
 #include "host/qt/keyboard_mode_watch.h"
 #include "host/qt/platform.h"
+#include "host/qt/screen_fit.h"
+#include "host/qt/single_instance.h"
+#include "host/qt/window_state.h"
 #include "host/qt/xdg_link_opener.h"
+#include "host/units.h"
+#include "shell/command_line.h"
 #include "shell/form1.h"
 #include "shell/form1_layout.h"
 #include "shell/keyboard_option.h"
 
+namespace {
+
+const QString Program = QStringLiteral("lirawen");
+
+lirawen::ParsedCommandLine parsedCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return lirawen::parseCommandLine(arguments);
+}
+
+// Answers --help, --version and a command line not understood; returns the status to end with,
+// or -1 to go on.
+int answerCommandLine(const lirawen::ParsedCommandLine& line) {
+    if (!line.options) {
+        QTextStream(stderr) << Program << ": unknown option " << line.error << "\n"
+                            << lirawen::usageLine(Program) << "\n";
+        return 2;
+    }
+    if (line.options->help) {
+        QTextStream(stdout) << lirawen::helpText(Program);
+        return 0;
+    }
+    if (line.options->version) {
+        QTextStream(stdout) << Program << " " << LIRAWEN_VERSION << "\n";
+        return 0;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    lirawen::selectWindowingPlatform();
+    const lirawen::ParsedCommandLine line = parsedCommandLine(argc, argv);
+    if (const int status = answerCommandLine(line); status >= 0) return status;
+    if (!lirawen::selectWindowingPlatform()) return 1;
+    lirawen::SingleInstance instance;
+    if (!instance.claim(lirawen::SingleInstance::displayKey())) return 0;
+
     const lirawen::ControlFactories factories{
         {QStringLiteral("ButtonEx"),
          [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
@@ -23,13 +65,15 @@ int main(int argc, char* argv[]) {
     // program decodes every picture of the layout itself (its tests hold the layout to that), and
     // the buttons are only built here when their fonts come from glyph strikes.
     auto parts = std::async(std::launch::async, lirawen::prepareForm1, std::cref(factories));
+    lirawen::beginConnectingToDisplay();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("lirawen"));
+    lirawen::endConnectingToDisplay();
+    QApplication::setApplicationName(Program);
     // The media player reads numbers the C way; the application object has just set the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    lirawen::watchKeyboardMode(lirawen::keyboardModeAsked(QCoreApplication::arguments(),
-                                                          qgetenv(lirawen::KeyboardVariable)));
+    lirawen::watchKeyboardMode(
+        lirawen::keyboardModeAsked(line.options->keyboard, qgetenv(lirawen::KeyboardVariable)));
 
     for (const auto& missing : lirawen::missingClassicFonts(lirawen::installedClassicFontFolder()))
         QTextStream(stderr) << "lirawen: the font " << missing.face << " is missing ("
@@ -38,11 +82,16 @@ int main(int argc, char* argv[]) {
 
     lirawen::XdgLinkOpener opener;
     try {
-        lirawen::Form1 form1(parts.get(), factories, opener);
+        lirawen::Form1Parts prepared = parts.get();
+        if (const auto& layout = prepared.layout.value)
+            lirawen::fitScaleToScreen(
+                lirawen::pixelsFromTwips(layout->clientLeft + layout->clientWidth));
+        lirawen::Form1 form1(std::move(prepared), factories, opener);
+        instance.listen([&form1] { lirawen::bringToFront(&form1.window()); });
         form1.show();
         return QApplication::exec();
     } catch (const lirawen::FormBuildError& error) {
-        QTextStream(stderr) << "lirawen: " << error.what() << "\n";
+        QTextStream(stderr) << Program << ": " << error.what() << "\n";
         return 2;
     }
 }

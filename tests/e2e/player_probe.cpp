@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: player_probe <media address>\n", stderr);
         return 2;
     }
-    lirawen::selectWindowingPlatform();
+    if (!lirawen::selectWindowingPlatform()) return 1;
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,8 @@
 """The main toolbar window on a real X display: placement, frame, stacking, taskbar, closing."""
 
+import os
+import signal
+import subprocess
 import unittest
 
 from xsession import XSession, Toolbar, wait_until
@@ -46,6 +49,9 @@ class UnderOpenbox(unittest.TestCase):
         self.assertIn("_NET_WM_ACTION_CLOSE", actions)
         self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", actions)
         self.assertNotIn("_NET_WM_ACTION_RESIZE", actions)
+        # The frame offers moving and closing only: functions given, move (4) and close (32).
+        motif = self.session.prop(self.bar.window, "_MOTIF_WM_HINTS")
+        self.assertRegex(motif, r"= 0x[0-9a-f]*[13579bdf], 0x24,")
 
     def test_stays_above_an_activated_and_raised_window(self):
         self.session.start(["xterm", "-geometry", "200x30+0+0", "-title", "overlapper"])
@@ -68,6 +74,69 @@ class UnderOpenbox(unittest.TestCase):
         self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")
         self.assertEqual(self.bar.proc.returncode, 0)
+
+
+class OneToolbarAtATime(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession(window_manager=True)
+        self.addCleanup(self.session.close)
+
+    def toolbars(self):
+        out = self.session.run(["xdotool", "search", "--onlyvisible", "--name", Toolbar.TITLE])
+        return [int(w) for w in out.split()]
+
+    def viewable(self, window):
+        return "IsViewable" in self.session.run(["xwininfo", "-id", str(window)])
+
+    def test_a_second_start_brings_the_first_back_and_ends(self):
+        bar = Toolbar(self.session)
+        self.session.run(["xdotool", "windowminimize", "--sync", str(bar.window)])
+        self.assertTrue(wait_until(lambda: not self.viewable(bar.window), timeout=5))
+        second = subprocess.run([os.environ["LIRAWEN_BINARY"]], env=self.session.env,
+                                capture_output=True, text=True, timeout=10)
+        self.assertEqual(second.returncode, 0, second.stderr)
+        self.assertEqual(second.stderr, "")
+        self.assertTrue(wait_until(lambda: self.viewable(bar.window), timeout=5),
+                        "the running toolbar was not shown again")
+        self.assertEqual(self.toolbars(), [bar.window])
+        self.assertIsNone(bar.proc.poll())
+
+    def test_a_copy_that_crashed_does_not_block_a_new_start(self):
+        first = Toolbar(self.session)
+        os.killpg(first.proc.pid, signal.SIGKILL)
+        first.proc.wait()
+        again = Toolbar(self.session)
+        self.assertIsNone(again.proc.poll())
+        self.assertEqual(self.toolbars(), [again.window])
+
+
+class FitsItsScreen(unittest.TestCase):
+    """At the desktop's scale, the toolbar keeps to the screen's width where it can."""
+
+    def start(self, size, scale_by):
+        session = XSession(window_manager=False, size=size)
+        self.addCleanup(session.close)
+        env = {}
+        if scale_by == "Xft.dpi":
+            session.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                         "RESOURCE_MANAGER", "Xft.dpi:\t144\n"], check=True)
+        else:
+            env["QT_SCALE_FACTOR"] = "1.5"
+        bar = Toolbar(session, extra_env=env)
+        return session.geometry(bar.window)
+
+    def test_scaled_down_to_the_largest_scale_that_fits(self):
+        for scale_by in ("Xft.dpi", "QT_SCALE_FACTOR"):
+            with self.subTest(scale_by):
+                x, y, width, height = self.start((1366, 768), scale_by)
+                # 1.33 of the 1018 by 80 client area, from 3 by 29 on.
+                self.assertEqual((x, y), (4, 39))
+                self.assertIn(width, (1353, 1354))
+                self.assertIn(height, (106, 107))
+                self.assertLessEqual(x + width, 1366)
+
+    def test_unchanged_where_it_fits(self):
+        self.assertEqual(self.start((1920, 1080), "Xft.dpi"), (5, 44, 1527, 120))
 
 
 if __name__ == "__main__":

@@ -25,18 +25,44 @@ def wait_until(predicate, timeout=10.0, interval=0.05):
         time.sleep(interval)
 
 
-class XSession:
-    """Starts its own Xvfb (on a free display) and, if asked, openbox; ends both on close."""
+def _i3_config(folder):
+    """i3's own configuration but for the wizard that would ask for one on the first start."""
+    path = os.path.join(folder, "i3-config")
+    with open("/etc/i3/config", encoding="utf-8") as system, \
+            open(path, "w", encoding="utf-8") as out:
+        out.writelines(line for line in system if "i3-config-wizard" not in line)
+    return path
 
-    def __init__(self, window_manager=False, window_manager_config=None, xvfb_args=()):
-        """`window_manager_config`: an openbox configuration file to use instead of the
-        system's; `xvfb_args`: more arguments for the X server."""
+
+# How each window manager the tests run under is started, as a new user would meet it: its
+# own default configuration, in a home folder of its own.
+WINDOW_MANAGERS = {
+    "openbox": lambda tmp: ["openbox", "--sm-disable"],
+    # xfwm4 reads its settings through the session bus.
+    "xfwm4": lambda tmp: ["dbus-run-session", "xfwm4", "--compositor=off", "--sm-client-disable"],
+    "fluxbox": lambda tmp: ["fluxbox"],
+    "icewm": lambda tmp: ["icewm"],
+    "i3": lambda tmp: ["i3", "-c", _i3_config(tmp)],
+    "awesome": lambda tmp: ["awesome"],
+    "fvwm": lambda tmp: ["fvwm"],
+}
+
+
+class XSession:
+    """Starts its own Xvfb (on a free display) and, if asked, a window manager (True: openbox,
+    or a name of WINDOW_MANAGERS); ends them on close."""
+
+    def __init__(self, window_manager=False, size=(SCREEN_WIDTH, SCREEN_HEIGHT),
+                 window_manager_config=None, xvfb_args=()):
+        """`window_manager_config`: an openbox configuration file to use instead of its
+        default; `xvfb_args`: more arguments for the X server."""
         self._procs = []
         self.tmp = tempfile.mkdtemp(prefix="lirawen-e2e-")
+        self.size = size
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset", *xvfb_args],
+             f"{size[0]}x{size[1]}x24", "-nolisten", "tcp", "-noreset", *xvfb_args],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         os.close(write_fd)
@@ -53,8 +79,13 @@ class XSession:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
         if window_manager:
+            name = "openbox" if window_manager is True else window_manager
+            home = os.path.join(self.tmp, "home")
+            os.mkdir(home)
             config = ["--config-file", window_manager_config] if window_manager_config else []
-            self.start(["openbox", "--sm-disable", *config])
+            self.window_manager = self.start(
+                WINDOW_MANAGERS[name](self.tmp) + config,
+                env=dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config")))
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
 
@@ -68,6 +99,15 @@ class XSession:
         proc.log = log
         self._procs.append(proc)
         return proc
+
+    def stop(self, proc):
+        """Ends a program this session started, and what it started."""
+        if proc.poll() is None:
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            proc.wait(timeout=10)
 
     def run(self, argv, check=False):
         result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
@@ -121,6 +161,13 @@ class XSession:
     def prop(self, window, name):
         return self.run(["xprop", "-id", str(window), name])
 
+    def cardinals(self, window, name):
+        """The numbers of a CARDINAL property, or None where it is not set."""
+        out = self.run(["xprop", "-id", str(window), name] if window != "root"
+                       else ["xprop", "-root", name])
+        match = re.search(r"= ([-\d, ]+)$", out.strip())
+        return [int(n) for n in match.group(1).split(",")] if match else None
+
     def title(self, window):
         out = self.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"])
         match = re.search(r'= "(.*)"\s*$', out, re.S)
@@ -147,15 +194,16 @@ class XSession:
                               input=xwd, capture_output=True, check=True, timeout=30).stdout
 
     @staticmethod
-    def colours(shot, rect, step=5):
+    def colours(shot, rect, step=5, width=SCREEN_WIDTH):
         """The distinct colours on a grid over a rectangle (x, y, width, height) of a shot."""
         x, y, w, h = rect
-        return {XSession.pixel(shot, x + dx, y + dy)
+        return {XSession.pixel(shot, x + dx, y + dy, width)
                 for dy in range(0, h, step) for dx in range(0, w, step)}
 
     @staticmethod
-    def pixel(shot, x, y):
-        i = (y * SCREEN_WIDTH + x) * 3
+    def pixel(shot, x, y, width=SCREEN_WIDTH):
+        """A pixel of a shot of a screen `width` pixels wide."""
+        i = (y * width + x) * 3
         return tuple(shot[i:i + 3])
 
     def save_png(self, path):
@@ -252,14 +300,15 @@ class Toolbar:
     # may click it.
     TANONG = (4, 2, 94, 54)
 
-    def __init__(self, session, extra_env=None, cwd=None, binary=None, wrapper=(), args=()):
+    def __init__(self, session, extra_env=None, cwd=None, binary=None, wrapper=(), args=(),
+                 timeout=10.0):
         """`wrapper` is a command that runs the program, given as its last argument; `args`
         are the program's own arguments."""
         self.session = session
         env = dict(session.env, **(extra_env or {}))
         self.proc = session.start(
             [*wrapper, binary or os.environ["LIRAWEN_BINARY"], *args], env=env, cwd=cwd)
-        self.window = session.find_window(self.TITLE)
+        self.window = session.find_window(self.TITLE, timeout)
         if self.window is None:
             with open(self.proc.log, encoding="utf-8", errors="replace") as err:
                 raise RuntimeError("the toolbar window did not appear: " + err.read())

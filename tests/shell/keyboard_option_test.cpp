@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/command_line.h"
 #include "shell/keyboard_option.h"
 
 namespace lirawen {
@@ -12,17 +13,18 @@ TEST(KeyboardOption, AskedByTheOptionOrTheVariable) {
         bool asked;
     };
     for (const AskCase& c : {
-             AskCase{{"lirawen"}, "", false},
-             AskCase{{"lirawen", "--keyboard"}, "", true},
-             AskCase{{"lirawen", "-platform", "xcb", "--keyboard"}, "", true},
-             AskCase{{"lirawen", "--keyboards"}, "", false},
-             AskCase{{"--keyboard"}, "", false},  // the program's own name
-             AskCase{{"lirawen"}, "1", true},
-             AskCase{{"lirawen"}, "yes", true},
-             AskCase{{"lirawen"}, "0", false},
+             AskCase{{}, "", false},
+             AskCase{{"--keyboard"}, "", true},
+             AskCase{{"--version", "--keyboard"}, "", true},
+             AskCase{{}, "1", true},
+             AskCase{{}, "yes", true},
+             AskCase{{}, "0", false},
+             AskCase{{"--keyboard"}, "0", true},
          }) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString() + " / " + c.variable);
-        EXPECT_EQ(keyboardModeAsked(c.arguments, QByteArray(c.variable)), c.asked);
+        const ParsedCommandLine line = parseCommandLine(c.arguments);
+        ASSERT_TRUE(line.options);
+        EXPECT_EQ(keyboardModeAsked(line.options->keyboard, QByteArray(c.variable)), c.asked);
     }
 }
 

@@ -4,13 +4,16 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
 
 #include "host/placements_in_view.h"
+#include "host/qt/client_placement.h"
 #include "host/qt/control_accessibility.h"
 #include "host/qt/control_host.h"
+#include "host/qt/fixed_frame.h"
 #include "host/qt/media_host.h"
 #include "host/qt/picture_box.h"
 #include "host/qt/window_state.h"
@@ -34,6 +37,10 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
       background_(resolveColor(layout.backColor)),
       ambientFont_(layout.font) {
     installControlAccessibility();
+    new FixedFrame(this);
+    // The window manager's close key, for window managers that bind none: it closes the window
+    // as its close box does.
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,9 +48,11 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
         setWindowIcon(QIcon(QPixmap::fromImage(layout.icon->image())));
     const QSize client(pixelsFromTwips(layout.clientWidth), pixelsFromTwips(layout.clientHeight));
     setFixedSize(client);
-    if (!centred_)
-        setGeometry(QRect(
-            QPoint(pixelsFromTwips(layout.clientLeft), pixelsFromTwips(layout.clientTop)), client));
+    if (!centred_) {
+        const QPoint at(pixelsFromTwips(layout.clientLeft), pixelsFromTwips(layout.clientTop));
+        setGeometry(QRect(at, client));
+        new ClientPlacement(this, at);
+    }
 
     const std::vector<bool> inView =
         which == ControlsToBuild::InView ? placementsInView(layout) : std::vector<bool>();
@@ -177,8 +186,8 @@ void FormWindow::showModeless() {
         r.moveCenter(screen.center());
         setGeometry(r);
     }
+    askWindowStateBeforeMap(this);
     show();
-    keepOutOfTaskbar(this);
 }
 
 void FormWindow::setCaption(const QString& caption) {

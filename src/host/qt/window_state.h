@@ -1,15 +1,32 @@
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
 
 namespace lirawen {
 
-// Keeps a top-level window out of the taskbar and the pager. Call right after showing it.
-void keepOutOfTaskbar(QWidget* window);
+// Asks, before a top-level window is mapped, for what the window manager reads at map time:
+// the states that keep it out of the taskbar and the pager, and a frame that offers moving and
+// closing only. Creates the native window, hidden, if it does not exist yet. Only an unmapped
+// window's state is written: once it is managed, the state is the window manager's.
+void askWindowStateBeforeMap(QWidget* window);
+
+// Asks the window manager to take back the maximized and full-screen states it gave a window.
+// Qt would not ask: it only takes back a state it asked for itself.
+void giveBackSizeStates(QWidget* window);
+
+// Asks the window manager to put a top-level window at a position in device pixels, as the
+// window's own request: taken by most as the client area's place, by some as the frame's.
+void requestClientPosition(QWidget* window, QPoint position);
 
 // Puts a top-level window into the topmost band without moving, resizing or showing it: at once
 // when its native window exists, else as the native window is made, so that asking for the band
-// does not make a window early. Returns whether the request could be made.
+// does not make a window early. Where the window manager does not keep it there, it raises
+// itself whenever it is covered. Returns whether the request could be made.
 bool makeTopmost(QWidget* window);
+
+// Shows a window again if it was minimized, raises it and asks for the keyboard focus.
+void bringToFront(QWidget* window);
 
 }  // namespace lirawen

@@ -1,0 +1,129 @@
+"""The toolbar under one window manager, named by LIRAWEN_WINDOW_MANAGER (one of xsession's
+WINDOW_MANAGERS; openbox when unset): where it is placed, that it stays above, out of the taskbar
+and the pager and at its size, and that the window manager's close and Alt+F4 end it well."""
+
+import os
+import re
+import unittest
+
+from xsession import XSession, Toolbar, wait_until
+
+WINDOW_MANAGER = os.environ.get("LIRAWEN_WINDOW_MANAGER", "openbox")
+DARK_OLIVE = (64, 64, 0)
+SIZE = (1018, 80)
+# The client area's stored place, from which the frame would reach above or left of the screen
+# where the frame is wider or taller than this.
+CLIENT_AT = (3, 29)
+# A point of the client area where only the window's own olive shows.
+OLIVE_POINT = (941, 70)
+# awesome keeps a maximized state that is asked back, from the program and from a pager alike;
+# it holds the window's size all the same.
+KEEPS_MAXIMIZED_STATE = {"awesome"}
+# awesome has no pager and drops the state that keeps a window out of one.
+NO_PAGER_STATE = {"awesome"}
+
+
+def expected_client_position(session, window):
+    """Where the client area belongs: at its stored place, or where a frame that needs more room
+    than that leaves starts in the screen's top-left corner."""
+    left, _, top, _ = session.cardinals(window, "_NET_FRAME_EXTENTS") or (0, 0, 0, 0)
+    if left > CLIENT_AT[0] or top > CLIENT_AT[1]:
+        return left, top
+    return CLIENT_AT
+
+
+class UnderWindowManager(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = XSession(window_manager=WINDOW_MANAGER)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def setUp(self):
+        self.bar = Toolbar(self.session)
+        self.addCleanup(self.session.stop, self.bar.proc)
+
+    def settled_geometry(self):
+        """The client area once the window manager has framed and placed the window."""
+        previous = [None]
+
+        def steady():
+            now = self.session.geometry(self.bar.window)
+            still = now == previous[0]
+            previous[0] = now
+            return now if still else None
+        return wait_until(steady, timeout=5, interval=0.2) or previous[0]
+
+    def state(self):
+        return self.session.prop(self.bar.window, "_NET_WM_STATE")
+
+    def test_placed_in_the_top_left_corner(self):
+        geometry = self.settled_geometry()
+        expected = expected_client_position(self.session, self.bar.window)
+        self.assertEqual(geometry, expected + SIZE)
+
+    def test_out_of_taskbar_and_pager_by_the_window_managers_own_state(self):
+        wanted = ["_NET_WM_STATE_SKIP_TASKBAR"]
+        if WINDOW_MANAGER not in NO_PAGER_STATE:
+            wanted.append("_NET_WM_STATE_SKIP_PAGER")
+        state = wait_until(lambda: (lambda s: s if all(w in s for w in wanted) else None)(
+            self.state()), timeout=5) or self.state()
+        for name in wanted:
+            self.assertIn(name, state)
+        if WINDOW_MANAGER in NO_PAGER_STATE:
+            # The program never writes into the state a window manager keeps.
+            self.assertNotIn("_NET_WM_STATE_SKIP_PAGER", self.state())
+
+    def test_size_held_against_maximizing_and_resizing(self):
+        self.settled_geometry()
+        window = str(self.bar.window)
+        for request in (["-b", "add,maximized_vert,maximized_horz"], ["-b", "add,fullscreen"],
+                        ["-e", "0,-1,-1,500,300"]):
+            with self.subTest(request=request):
+                self.session.run(["wmctrl", "-i", "-r", window, *request])
+                # Long enough for the window manager to have acted on the request.
+                wait_until(lambda: self.session.geometry(self.bar.window)[2:] != SIZE,
+                           timeout=1)
+                size = wait_until(lambda: self.session.geometry(self.bar.window)[2:] == SIZE,
+                                  timeout=5)
+                self.assertTrue(size, self.session.geometry(self.bar.window))
+                if WINDOW_MANAGER not in KEEPS_MAXIMIZED_STATE:
+                    self.assertTrue(wait_until(lambda: not re.search(
+                        "MAXIMIZED|FULLSCREEN", self.state()), timeout=5), self.state())
+
+    def test_stays_above_an_activated_window(self):
+        self.settled_geometry()
+        xterm = self.session.start(["xterm", "-geometry", "200x30+0+0", "-title", "overlapper"])
+        self.addCleanup(self.session.stop, xterm)
+        window = self.session.find_window("overlapper")
+        self.assertIsNotNone(window)
+        self.session.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self.session.run(["xdotool", "windowraise", str(window)])
+        x, y = self.bar.at(*OLIVE_POINT)
+        pixel = wait_until(lambda: (lambda p: p if p == DARK_OLIVE else None)(
+            XSession.pixel(self.session.screenshot(), x, y)), timeout=5)
+        self.assertEqual(pixel, DARK_OLIVE)
+
+    def test_the_window_managers_close_ends_the_program(self):
+        self.settled_geometry()
+        self.session.run(["wmctrl", "-i", "-c", str(self.bar.window)])
+        self.assertTrue(self.bar.exited(), "the program is still running")
+        self.assertEqual(self.bar.proc.returncode, 0)
+
+    def test_alt_f4_ends_the_program(self):
+        self.settled_geometry()
+        # The pointer over the window, for window managers whose focus follows it.
+        self.session.move(*self.bar.at(*OLIVE_POINT))
+        self.session.run(["xdotool", "windowactivate", "--sync", str(self.bar.window)])
+        focused = wait_until(lambda: re.sub(r"\s", "", self.session.run(
+            ["xdotool", "getwindowfocus"])) == str(self.bar.window), timeout=5)
+        self.assertTrue(focused, "the toolbar did not get the keyboard focus")
+        self.session.key("alt+F4")
+        self.assertTrue(self.bar.exited(), "the program is still running")
+        self.assertEqual(self.bar.proc.returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "shell/command_line.h"
+
+namespace lirawen {
+namespace {
+
+TEST(CommandLine, KnownOptionsAndTheFirstUnknownArgument) {
+    struct Case {
+        QStringList arguments;
+        bool understood;
+        bool help, version;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, true, false, false, ""},
+        {{"--help"}, true, true, false, ""},
+        {{"--version"}, true, false, true, ""},
+        {{"--version", "--help"}, true, true, true, ""},
+        {{"--frob"}, false, false, false, "--frob"},
+        {{"--help", "-h"}, false, false, false, "-h"},
+        {{"chapter"}, false, false, false, "chapter"},
+        {{"--HELP"}, false, false, false, "--HELP"},
+        {{""}, false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine parsed = parseCommandLine(c.arguments);
+        const QString name = c.arguments.join(QLatin1Char(' '));
+        ASSERT_EQ(parsed.options.has_value(), c.understood) << name.toStdString();
+        if (parsed.options) {
+            EXPECT_EQ(parsed.options->help, c.help) << name.toStdString();
+            EXPECT_EQ(parsed.options->version, c.version) << name.toStdString();
+        } else {
+            EXPECT_EQ(parsed.error, QString::fromLatin1(c.error)) << name.toStdString();
+        }
+    }
+}
+
+TEST(CommandLine, UsageNamesEveryOptionAndHelpExplainsEach) {
+    EXPECT_EQ(usageLine(QStringLiteral("lirawen")),
+              QStringLiteral("usage: lirawen [--help] [--version] [--keyboard]"));
+    const QString help = helpText(QStringLiteral("lirawen"));
+    EXPECT_TRUE(help.startsWith(usageLine(QStringLiteral("lirawen")) + QLatin1Char('\n')));
+    EXPECT_TRUE(help.contains(QLatin1String("  --help ")));
+    EXPECT_TRUE(help.contains(QLatin1String("  --version ")));
+    EXPECT_TRUE(help.contains(QLatin1String("  --keyboard ")));
+}
+
+}  // namespace
+}  // namespace lirawen
