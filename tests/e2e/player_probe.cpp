@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
     lirawen::watchKeyboardMode(
-        lirawen::keyboardModeAsked(QStringList(), qgetenv(lirawen::KeyboardVariable)));
+        lirawen::keyboardModeAsked(false, qgetenv(lirawen::KeyboardVariable)));
 
     lirawen::Player player(QString::fromLocal8Bit(argv[1]));
     std::string pending;
