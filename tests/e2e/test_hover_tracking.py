@@ -89,7 +89,10 @@ class HoverTracking(unittest.TestCase):
 
     def test_the_window_moving_under_a_still_pointer(self):
         # Sideways the pointer stays inside the window, over another part of the chapter strip:
-        # no crossing event comes. Downwards it ends above the window.
+        # no crossing event comes. Downwards it ends above the window. For its first two
+        # seconds on the screen the toolbar puts itself back where it belongs while the window
+        # manager frames it: the move comes after that.
+        time.sleep(2.5)
         for dx, dy in ((40, 0), (0, 120)):
             with self.subTest(moved_by=(dx, dy)):
                 rect = chapter_rect(3)
