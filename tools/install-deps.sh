@@ -6,9 +6,12 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config python3
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
-  # the guidance window's media player, and the OpenGL drivers it draws with
-  libmpv-dev libgl1-mesa-dri libegl-mesa0
+  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxcb1-dev libxfixes-dev
+  # the guidance window's media player
+  libmpv-dev
+  # benchmarks: mpv's own player as the guidance window's yardstick, and the OpenGL drivers its
+  # default output draws with
+  mpv libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # benchmarks: the watcher that times a first frame uses the X DAMAGE extension
   libxdamage-dev

@@ -123,8 +123,11 @@ TEST(PlayerLayoutTest, StoredSettingsGiveAQuietStretchedPlayerThatStartsAtOnce) 
         {"config", "no"},
         {"load-scripts", "no"},
         {"ytdl", "no"},
-        {"gpu-api", "opengl"},
-        {"gpu-context", "x11egl"},
+        {"vo", "libmpv"},
+        {"demuxer", "lavf"},
+        {"demuxer-lavf-format", "asf"},
+        {"access-references", "no"},
+        {"stream-lavf-o", "max_redirects=0,reconnect=0,protocol_whitelist=[http,tcp]"},
         {"audio-fallback-to-null", "yes"},
     };
     for (const auto& [name, value] : expected) {

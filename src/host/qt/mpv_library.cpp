@@ -25,6 +25,11 @@ std::optional<MpvLibrary> load() {
     resolve(mpv.setWakeupCallback, "mpv_set_wakeup_callback");
     resolve(mpv.commandAsync, "mpv_command_async");
     resolve(mpv.waitEvent, "mpv_wait_event");
+    resolve(mpv.renderCreate, "mpv_render_context_create");
+    resolve(mpv.renderSetUpdateCallback, "mpv_render_context_set_update_callback");
+    resolve(mpv.renderUpdate, "mpv_render_context_update");
+    resolve(mpv.render, "mpv_render_context_render");
+    resolve(mpv.renderFree, "mpv_render_context_free");
     if (!complete) return std::nullopt;
     return mpv;
 }
