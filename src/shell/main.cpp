@@ -4,6 +4,7 @@
 #include <future>
 
 #include "controls/buttonex/button_ex.h"
+#include "host/qt/display_loss.h"
 #include "host/qt/platform.h"
 #include "host/qt/xdg_link_opener.h"
 #include "shell/form1.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     // The media player reads numbers the C way; the application object has just set the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    lirawen::endProgramOnDisplayLoss();
 
     lirawen::XdgLinkOpener opener;
     try {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/qt/display_loss.h"
 #include "host/qt/form_window.h"
 #include "host/qt/platform.h"
 #include "shell/player.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     lirawen::selectWindowingPlatform();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    lirawen::endProgramOnDisplayLoss();
     QApplication::setQuitOnLastWindowClosed(false);
 
     lirawen::Player player(QString::fromLocal8Bit(argv[1]));
