@@ -1,6 +1,9 @@
 #include "mpv_player.h"
 
+#include <malloc.h>
+
 #include <QtEndian>
+#include <future>
 
 #include "host/qt/mpv_library.h"
 #include "host/qt/mpv_options.h"
@@ -65,6 +68,9 @@ MpvPlayer::~MpvPlayer() {
     lib_.renderFree(render_);
     lib_.setWakeupCallback(mpv_, nullptr, nullptr);
     lib_.terminateDestroy(mpv_);
+    // The player's threads have ended, but the allocator keeps what they freed in their arenas
+    // for threads that will never come back: each opening would add tens of megabytes.
+    malloc_trim(0);
 }
 
 // Called on one of mpv's threads: it may only hand the work to the user-interface thread.
@@ -107,6 +113,11 @@ void MpvPlayer::drawFrame() {
         picture_ =
             QImage(pixels_.get(), size_.width(), size_.height(), stride_, QImage::Format_RGB32);
     pictureChanged_();
+}
+
+void prepareMediaPlayers() {
+    static const std::future<void> loading =
+        std::async(std::launch::async, [] { MpvLibrary::get(); });
 }
 
 // Without libmpv the placement stays empty.
