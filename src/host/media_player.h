@@ -21,6 +21,11 @@ class MediaPlayer {
     virtual const QImage& picture() const = 0;
 };
 
+// Starts readying what the component needs before it can play (loading its library) on
+// another thread, so that a placement being built need not wait for it once it shows. Only the
+// first call does anything.
+void prepareMediaPlayers();
+
 // The media component this build plays with, drawing pictures of `size` device pixels and
 // calling `pictureChanged` on the user-interface thread after each; null when it cannot be
 // made, and the placement then stays empty. Which component it is is decided when the program

@@ -115,6 +115,8 @@ TEST(PlayerLayoutTest, StoredSettingsGiveAQuietStretchedPlayerThatStartsAtOnce) 
         {"fs", "no"},
         {"sid", "no"},
         {"sub-auto", "no"},
+        {"osd-font-provider", "none"},
+        {"sub-font-provider", "none"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
         {"input-cursor", "no"},

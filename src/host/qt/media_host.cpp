@@ -18,6 +18,8 @@ MediaHost::MediaHost(const Placement& placement, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // The media library loads while the rest of the window is built and shown.
+    prepareMediaPlayers();
 }
 
 MediaHost::~MediaHost() = default;

@@ -12,7 +12,7 @@ namespace {
 // enableContextMenu, fullScreen, enableErrorDialogs and caption settings all ask for exactly
 // that. It reads nothing of the user's and loads no scripts, so no outside configuration can
 // change it.
-const std::array<std::pair<const char*, const char*>, 26> FixedOptions{{
+const std::array<std::pair<const char*, const char*>, 28> FixedOptions{{
     {"config", "no"},
     {"load-scripts", "no"},
     {"load-stats-overlay", "no"},
@@ -29,6 +29,9 @@ const std::array<std::pair<const char*, const char*>, 26> FixedOptions{{
     {"fs", "no"},
     {"sub-auto", "no"},
     {"sid", "no"},
+    // Nothing is ever written over the video, so no font is looked up for it.
+    {"osd-font-provider", "none"},
+    {"sub-font-provider", "none"},
     // Frames are drawn into memory through the render interface the program drives, and
     // nowhere else: mpv opens no window and no display connection of its own.
     {"vo", "libmpv"},
