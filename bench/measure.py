@@ -7,7 +7,8 @@ virtual display of its own (Xvfb, no window manager):
 - CPU (user + system, from /proc/<pid>/stat) over 10 s while the pointer rests on a chapter
   button: lirawen against bare_poll over the same 10 s, both running;
 - CPU of lirawen over 10 s with the pointer away from every button;
-- the Google Benchmark programs.
+- the Google Benchmark programs;
+- the guidance video beside mpv's own player (guidance_measure.py).
 
 Usage: measure.py BUILD_DIR [--runs N] [--rounds N] [--seconds S]
 """
@@ -191,6 +192,10 @@ def main():
     print(f"  {'':<44}{'time':>12}{'CPU':>12}")
     for name, real, cpu, unit in benchmarks:
         print(f"  {name:<44}{real:>12.1f}{cpu:>12.1f}  {unit}")
+    # In a process of its own: it moves into a network namespace to serve the built-in address.
+    sys.stdout.flush()
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                 "guidance_measure.py"), build], check=True)
     print(f"\nload average {os.getloadavg()[0]:.2f} at the end")
 
 

@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # benchmarks: the watcher that times a first frame uses the X DAMAGE extension
   libxdamage-dev
+  # benchmarks: the watcher that times the guidance video's first frame clicks through XTest
+  libxtst-dev
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
   # run: the classic bitmap-metric fonts the captions are drawn in
