@@ -68,8 +68,8 @@ MpvPlayer::~MpvPlayer() {
     lib_.renderFree(render_);
     lib_.setWakeupCallback(mpv_, nullptr, nullptr);
     lib_.terminateDestroy(mpv_);
-    // The player's threads have ended, but the allocator keeps what they freed in their arenas
-    // for threads that will never come back: each opening would add tens of megabytes.
+    // The player's threads have ended; what they freed goes back to the system rather than
+    // waiting in the allocator for the next player.
     malloc_trim(0);
 }
 
