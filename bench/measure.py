@@ -9,9 +9,11 @@ virtual display of its own (Xvfb, no window manager):
   beside them bare_poll --timer-only (the 1 ms timer alone) and bare_wakeup (a process that
   only wakes every millisecond: the least any 1 ms timer costs), all four running;
 - CPU of lirawen over 10 s with the pointer away from every button;
-- the Google Benchmark programs.
+- the Google Benchmark programs;
+- the guidance video beside mpv's own player (guidance_measure.py).
 
-Usage: measure.py BUILD_DIR [--runs N] [--rounds N] [--seconds S] [--only start|hover|benchmarks]
+Usage: measure.py BUILD_DIR [--runs N] [--rounds N] [--seconds S]
+                   [--only start|hover|benchmarks|guidance]
 """
 
 import argparse
@@ -31,7 +33,7 @@ ON_CHAPTER_BUTTON = (59, 69)
 AWAY = (1200, 700)
 CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
 GOALS = {"start": 1.10, "memory": 1.10, "hover": 0.25}
-PARTS = ("start", "hover", "benchmarks")
+PARTS = ("start", "hover", "benchmarks", "guidance")
 
 
 def cpu_ms(pid):
@@ -186,6 +188,12 @@ def main():
         print(f"  {'':<44}{'time':>12}{'CPU':>12}")
         for name, real, cpu, unit in benchmarks:
             print(f"  {name:<44}{real:>12.1f}{cpu:>12.1f}  {unit}")
+    if "guidance" in parts:
+        # In a process of its own: it moves into a network namespace to serve the built-in
+        # address.
+        sys.stdout.flush()
+        subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                     "guidance_measure.py"), build], check=True)
     print(f"\nload average {os.getloadavg()[0]:.2f} at the end")
 
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the measured programs in a Release build folder of their own and measures the toolbar
-# beside its bare Qt yardsticks (see measure.py). Arguments after the folder go to measure.py.
+# beside its bare Qt yardsticks, and the guidance video beside mpv's own player (see measure.py).
+# Arguments after the folder go to measure.py.
 #
 #   bench/measure.sh [BUILD_DIR] [--runs N] [--rounds N] [--seconds S] [--repetitions N]
-#                    [--only start|hover|benchmarks]...
+#                    [--only start|hover|benchmarks|guidance]...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-release}
@@ -13,13 +14,14 @@ declare -A part_targets=(
     [start]="lirawen bare_window paint_watch"
     [hover]="lirawen bare_poll bare_wakeup"
     [benchmarks]="bench_redraw bench_hover_tick bench_form1_build bench_picture_decode"
+    [guidance]="lirawen frame_watch player_probe"
 )
 parts=()
 args=("$@")
 for ((i = 0; i < ${#args[@]}; i++)); do
     [ "${args[i]}" = --only ] && parts+=("${args[i + 1]:-}")
 done
-[ ${#parts[@]} -eq 0 ] && parts=(start hover benchmarks)
+[ ${#parts[@]} -eq 0 ] && parts=(start hover benchmarks guidance)
 targets=()
 for part in "${parts[@]}"; do
     [ -n "${part_targets[$part]:-}" ] && targets+=(${part_targets[$part]})

@@ -6,18 +6,23 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config python3
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxfixes-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxcb1-dev libxfixes-dev
   # the layout of the XInput 2 pointer events the toolbar reads (headers only)
   libxcb-xinput-dev
   # the scale a window is drawn at is lowered through Qt's private interface
   qt6-base-private-dev
   # run: without an X display, a Wayland session is used natively
   qt6-wayland
-  # the guidance window's media player, and the OpenGL drivers it draws with
-  libmpv-dev libgl1-mesa-dri libegl-mesa0
+  # the guidance window's media player
+  libmpv-dev
+  # benchmarks: mpv's own player as the guidance window's yardstick, and the OpenGL drivers its
+  # default output draws with
+  mpv libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # benchmarks: the watcher that times a first frame uses the X DAMAGE extension
   libxdamage-dev
+  # benchmarks: the watcher that times the guidance video's first frame clicks through XTest
+  libxtst-dev
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
   # run: the classic bitmap-metric fonts the captions are drawn in; xdg-open, which hands a

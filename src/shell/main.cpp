@@ -5,6 +5,7 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "host/font_resolver.h"
+#include "host/qt/display_loss.h"
 #include "host/qt/form_window.h"
 #include "host/qt/keyboard_mode_watch.h"
 #include "host/qt/platform.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
     // The media player reads numbers the C way; the application object has just set the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    lirawen::endProgramOnDisplayLoss();
     lirawen::watchKeyboardMode(
         lirawen::keyboardModeAsked(line.options->keyboard, qgetenv(lirawen::KeyboardVariable)));
 

@@ -7,6 +7,7 @@ import socket
 import struct
 import subprocess
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 VIDEO_PATH = "/quilbo/q/q78/q78-64.wmv"
@@ -41,9 +42,22 @@ class _QuietServer(ThreadingHTTPServer):
 class MediaServer:
     """Serves one body at VIDEO_PATH. Behaviours: "video" (the whole file), "garbage" (random
     bytes), "reset" (headers and the start of the file, then a connection reset), "silent"
-    (accepts, reads the request and never answers)."""
+    (accepts, reads the request and never answers), "endless" (random bytes without end, for at
+    most a minute), a playlist naming the server's own address ("m3u", "hls", "pls", "asx",
+    "reference"), and redirects: "redirect loop" to the same address, "redirect" to `location`.
+    Every request is counted, whatever its path."""
 
-    def __init__(self, host, port, behaviour, video=None):
+    PLAYLISTS = {
+        "m3u": ("audio/x-mpegurl", "#EXTM3U\n#EXTINF:5,guidance\n{url}\n"),
+        "hls": ("application/vnd.apple.mpegurl",
+                "#EXTM3U\n#EXT-X-TARGETDURATION:5\n#EXTINF:5.0,\n{url}\n"),
+        "pls": ("audio/x-scpls", "[playlist]\nFile1={url}\nNumberOfEntries=1\nVersion=2\n"),
+        "asx": ("video/x-ms-asf",
+                '<asx version="3.0"><entry><ref href="{url}"/></entry></asx>\n'),
+        "reference": ("video/x-ms-asf", "[Reference]\r\nRef1={url}\r\n"),
+    }
+
+    def __init__(self, host, port, behaviour, video=None, location=None):
         self.requests = 0
         self._silent = []
         body = b""
@@ -62,6 +76,20 @@ class MediaServer:
                 if self.path != VIDEO_PATH:
                     self.send_error(404)
                     return
+                if behaviour.startswith("redirect"):
+                    self.send_response(302)
+                    self.send_header("Location",
+                                     server.url if behaviour == "redirect loop" else location)
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
+                if behaviour in MediaServer.PLAYLISTS:
+                    kind, text = MediaServer.PLAYLISTS[behaviour]
+                    self._send(kind, text.format(url=server.url).encode())
+                    return
+                if behaviour == "endless":
+                    self._send_endless()
+                    return
                 if behaviour == "silent":
                     server._silent.append(self.connection)
                     threading.Event().wait()  # never answers; the server thread is a daemon
@@ -79,6 +107,27 @@ class MediaServer:
                     return
                 try:
                     self.wfile.write(body)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass
+
+            def _send(self, kind, data):
+                self.send_response(200)
+                self.send_header("Content-Type", kind)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+
+            def _send_endless(self):
+                self.send_response(200)
+                self.send_header("Content-Type", "video/x-ms-wmv")
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.close_connection = True
+                chunk = os.urandom(64 * 1024)
+                deadline = time.monotonic() + 60
+                try:
+                    while time.monotonic() < deadline:
+                        self.wfile.write(chunk)
                 except (BrokenPipeError, ConnectionResetError):
                     pass
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/qt/display_loss.h"
 #include "host/qt/form_window.h"
 #include "host/qt/keyboard_mode_watch.h"
 #include "host/qt/platform.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     if (!lirawen::selectWindowingPlatform()) return 1;
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    lirawen::endProgramOnDisplayLoss();
     QApplication::setQuitOnLastWindowClosed(false);
     lirawen::watchKeyboardMode(
         lirawen::keyboardModeAsked(false, qgetenv(lirawen::KeyboardVariable)));

@@ -80,5 +80,57 @@ class GuidanceButton(unittest.TestCase):
         self.assertEqual(self.bar.proc.returncode, 0)
 
 
+class DisplayLost(unittest.TestCase):
+    """Killing the X server ends the program with status 1 and one line on standard error,
+    whether the guidance video plays or not: never a signal or a core dump."""
+
+    LINE = "lirawen: the connection to the display was lost\n"
+    PLAYING_RUNS = 20
+    TOOLBAR_RUNS = 3
+    SECONDS = 240  # for all runs together
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = MediaServer(HOST, 80, "video", VIDEO)
+        cls.deadline = time.monotonic() + cls.SECONDS
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def kill_display_and_check(self, session, bar):
+        # What the program wrote before (a sound library's warnings) is not looked at.
+        written = os.path.getsize(bar.proc.log)
+        session.kill_display()
+        self.assertTrue(bar.exited(timeout=10), "the program outlived its display")
+        with open(bar.proc.log, encoding="utf-8", errors="replace") as err:
+            err.seek(written)
+            self.assertEqual((bar.proc.returncode, err.read()), (1, self.LINE))
+
+    def test_toolbar_alone(self):
+        for run in range(self.TOOLBAR_RUNS):
+            with self.subTest(run=run):
+                session = XSession(window_manager=False)
+                self.addCleanup(session.close)
+                self.kill_display_and_check(session, Toolbar(session))
+                session.close()
+
+    def test_while_the_guidance_video_plays(self):
+        for run in range(self.PLAYING_RUNS):
+            self.assertLess(time.monotonic(), self.deadline, f"out of time after {run} runs")
+            with self.subTest(run=run):
+                session = XSession(window_manager=False)
+                self.addCleanup(session.close)
+                bar = Toolbar(session)
+                session.click(*bar.at(*TANONG))
+                self.assertTrue(wait_until(
+                    lambda: len(XSession.colours(session.screenshot(), CLIENT)) >= 50,
+                    timeout=10), "no picture")
+                # At different moments of the playback from one run to the next.
+                time.sleep(run % 5 * 0.1)
+                self.kill_display_and_check(session, bar)
+                session.close()
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,15 +1,17 @@
 """The guidance window playing from a server on 127.0.0.1, through a probe program that makes
 the real window with a test address: playback, geometry, reopening, threads, faulty servers."""
 
+import errno
 import os
 import select
+import socket
 import shutil
 import subprocess
 import tempfile
 import time
 import unittest
 
-from media_server import MediaServer, make_test_video, unused_port
+from media_server import VIDEO_PATH, MediaServer, make_test_video, unused_port
 from xsession import XSession, SCREEN_WIDTH, SCREEN_HEIGHT, wait_until
 
 TITLE = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"
@@ -122,35 +124,99 @@ class Playback(unittest.TestCase):
         self.assertEqual(self.probe.end(), 0)
 
 
-class FaultyServers(unittest.TestCase):
-    """Whatever the server does, the window opens and stays, empty and silent, and closes."""
+def cpu_ms(pid):
+    """User + system time of a whole process (all its threads) so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
 
-    CASES = ["nothing listening", "silent", "garbage", "reset"]
+
+def opened_for_reading(fifo, seconds):
+    """Whether anything opens the named pipe for reading within `seconds`: opening its writing
+    end without blocking fails for as long as there is no reader."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+            return True
+        except OSError as error:
+            if error.errno != errno.ENXIO:
+                raise
+        time.sleep(0.02)
+    return False
+
+
+class FaultyServers(unittest.TestCase):
+    """Whatever the server does, the window opens and stays, empty and silent, and closes. The
+    player asks the server at most three times per opening, follows nothing to another scheme,
+    reads nothing local, and is idle again within 2 s of the answer."""
+
+    CASES = ["nothing listening", "silent", "garbage", "reset", "endless", "m3u", "hls", "pls",
+             "asx", "reference", "redirect loop", "redirect to file", "redirect to ftp"]
+    # The start of the video comes before the reset: it plays, and its last frame stays.
+    PLAYS_WHAT_CAME = {"reset"}
+    MOST_REQUESTS = 3
+    IDLE_CPU_MS = 100  # over 2 s: 5 % of a core
 
     def test_the_window_stays_quiet_and_closes_cleanly(self):
+        folder = tempfile.mkdtemp(prefix="lirawen-local-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        # A local file that a redirect names: a named pipe shows whether anyone opens it.
+        local = os.path.join(folder, "q78-64.wmv")
+        os.mkfifo(local)
+        # Stands for an FTP server: it only counts the connections made to it.
+        ftp = socket.socket()
+        self.addCleanup(ftp.close)
+        ftp.bind(("127.0.0.1", 0))
+        ftp.listen(8)
+        ftp.setblocking(False)
+        locations = {"redirect to file": "file://" + local,
+                     "redirect to ftp": f"ftp://127.0.0.1:{ftp.getsockname()[1]}{VIDEO_PATH}"}
+        session = XSession(window_manager=False)
+        self.addCleanup(session.close)
+        session.move(0, 0)
         for case in self.CASES:
             with self.subTest(case):
-                session = XSession(window_manager=False)
-                self.addCleanup(session.close)
-                session.move(0, 0)
+                server = None
                 if case == "nothing listening":
-                    url = f"http://127.0.0.1:{unused_port()}/quilbo/q/q78/q78-64.wmv"
+                    url = f"http://127.0.0.1:{unused_port()}{VIDEO_PATH}"
                 else:
-                    server = MediaServer("127.0.0.1", 0, case, VIDEO)
+                    behaviour = "redirect" if case in locations else case
+                    server = MediaServer("127.0.0.1", 0, behaviour, VIDEO, locations.get(case))
                     self.addCleanup(server.close)
                     url = server.url
                 probe = Probe(session, url)
-                before = probe.threads()
-                probe.ask("open")
-                window = session.find_window(TITLE_PATTERN)
-                self.assertIsNotNone(window)
-                time.sleep(2.5)
-                self.assertIsNone(probe.proc.poll(), "the probe ended")
-                self.assertEqual(session.viewable_top_levels(), [window])
-                self.assertEqual(probe.ask("close", timeout=5), "closed")
-                self.assertEqual(probe.threads(), before)
-                self.assertEqual(probe.end(), 0)
-                session.close()
+                try:
+                    self.check_quiet(session, probe, server, local, ftp,
+                                     empty=case not in self.PLAYS_WHAT_CAME)
+                finally:
+                    if probe.proc.poll() is None:
+                        probe.proc.kill()
+                        probe.proc.wait()
+                    if server:
+                        server.close()
+
+    def check_quiet(self, session, probe, server, local, ftp, empty):
+        before = probe.threads()
+        probe.ask("open")
+        window = session.find_window(TITLE_PATTERN)
+        self.assertIsNotNone(window)
+        # Every server here answers (or fails) at once; 2 s later the player is idle.
+        time.sleep(2)
+        cpu = cpu_ms(probe.proc.pid)
+        self.assertFalse(opened_for_reading(local, 2), "a local file was opened")
+        self.assertLessEqual(cpu_ms(probe.proc.pid) - cpu, self.IDLE_CPU_MS)
+        if server:
+            self.assertLessEqual(server.requests, self.MOST_REQUESTS)
+        with self.assertRaises(BlockingIOError, msg="the FTP address was followed"):
+            ftp.accept()
+        self.assertIsNone(probe.proc.poll(), "the probe ended")
+        self.assertEqual(session.viewable_top_levels(), [window])
+        if empty:
+            self.assertEqual(XSession.colours(session.screenshot(), CLIENT), {(0, 0, 0)})
+        self.assertEqual(probe.ask("close", timeout=5), "closed")
+        self.assertEqual(probe.threads(), before)
+        self.assertEqual(probe.end(), 0)
 
 
 if __name__ == "__main__":

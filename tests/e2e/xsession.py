@@ -115,6 +115,11 @@ class XSession:
             raise RuntimeError(f"{argv} failed: {result.stderr}")
         return result.stdout
 
+    def kill_display(self):
+        """Ends the X server at once, as a crash would."""
+        self._procs[0].kill()
+        self._procs[0].wait(timeout=10)
+
     def close(self):
         for proc in reversed(self._procs):
             if proc.poll() is None:

@@ -115,6 +115,8 @@ TEST(PlayerLayoutTest, StoredSettingsGiveAQuietStretchedPlayerThatStartsAtOnce) 
         {"fs", "no"},
         {"sid", "no"},
         {"sub-auto", "no"},
+        {"osd-font-provider", "none"},
+        {"sub-font-provider", "none"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
         {"input-cursor", "no"},
@@ -123,8 +125,11 @@ TEST(PlayerLayoutTest, StoredSettingsGiveAQuietStretchedPlayerThatStartsAtOnce) 
         {"config", "no"},
         {"load-scripts", "no"},
         {"ytdl", "no"},
-        {"gpu-api", "opengl"},
-        {"gpu-context", "x11egl"},
+        {"vo", "libmpv"},
+        {"demuxer", "lavf"},
+        {"demuxer-lavf-format", "asf"},
+        {"access-references", "no"},
+        {"stream-lavf-o", "max_redirects=0,reconnect=0,protocol_whitelist=[http,tcp]"},
         {"audio-fallback-to-null", "yes"},
     };
     for (const auto& [name, value] : expected) {

@@ -1,5 +1,8 @@
 #include "media_host.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+
 #include "host/units.h"
 
 namespace lirawen {
@@ -11,28 +14,35 @@ MediaHost::MediaHost(const Placement& placement, QWidget* parent)
                 pixelsFromTwips(placement.width), pixelsFromTwips(placement.height));
     setToolTip(placement.toolTip);
     setVisible(placement.visible);
-    // The video area is black until the first frame and wherever the video does not reach.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    setAttribute(Qt::WA_NativeWindow);
-    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    // Every pixel is painted here: the picture, or black until the first one.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // The media library loads while the rest of the window is built and shown.
+    prepareMediaPlayers();
 }
 
-// The component draws into this widget's native window, so it ends while that window exists.
-MediaHost::~MediaHost() {
-    player_.reset();
-}
+MediaHost::~MediaHost() = default;
 
-// Made on first show rather than on construction: by then the native window is the one that
-// stays, whatever the window's flags went through before.
+// Made on first show rather than on construction, so that a placement never shown loads no
+// media library.
 void MediaHost::showEvent(QShowEvent*) {
     if (started_) return;
     started_ = true;
-    player_ = createMediaPlayer(settings_, static_cast<std::uintptr_t>(winId()));
+    const QSize pixels = size() * devicePixelRatio();
+    player_ = createMediaPlayer(settings_, pixels, [this] { update(); });
+}
+
+// The picture is drawn at this widget's size in device pixels (the player scales or
+// letterboxes it as the settings ask), so it is only copied here. The last one stays.
+void MediaHost::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage* picture = player_ ? &player_->picture() : nullptr;
+    if (!picture || picture->isNull()) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    painter.drawImage(rect(), *picture);
 }
 
 }  // namespace lirawen

@@ -8,8 +8,9 @@
 
 namespace lirawen {
 
-// The native child window of a media placement. The media component plays into it from the
-// moment it is first shown until it is destroyed; the user cannot reach the component through it.
+// The video area of a media placement: it shows the media component's pictures from the
+// moment it is first shown until it is destroyed. The component draws into memory and owns no
+// window, so nothing the user does can reach it.
 class MediaHost final : public QWidget {
   public:
     MediaHost(const Placement& placement, QWidget* parent);
@@ -17,6 +18,7 @@ class MediaHost final : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     MediaSettings settings_;

@@ -1,5 +1,7 @@
 #include "mpv_library.h"
 
+#include <malloc.h>
+
 #include <QLibrary>
 #include <optional>
 
@@ -8,6 +10,12 @@ namespace lirawen {
 namespace {
 
 std::optional<MpvLibrary> load() {
+    // Each of a player's threads would take an allocator arena of its own and keep it, split
+    // up, when it ends, and the allocator would come to keep freed video buffers for reuse:
+    // every opening of a player would leave megabytes behind. Two arenas serve the few threads
+    // that run at once, and buffers from 128 KiB up are given back to the system when freed.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The major version of the interface this program was compiled against names the library.
     static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
     if (!library.load()) return std::nullopt;
@@ -25,6 +33,11 @@ std::optional<MpvLibrary> load() {
     resolve(mpv.setWakeupCallback, "mpv_set_wakeup_callback");
     resolve(mpv.commandAsync, "mpv_command_async");
     resolve(mpv.waitEvent, "mpv_wait_event");
+    resolve(mpv.renderCreate, "mpv_render_context_create");
+    resolve(mpv.renderSetUpdateCallback, "mpv_render_context_set_update_callback");
+    resolve(mpv.renderUpdate, "mpv_render_context_update");
+    resolve(mpv.render, "mpv_render_context_render");
+    resolve(mpv.renderFree, "mpv_render_context_free");
     if (!complete) return std::nullopt;
     return mpv;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mpv/client.h>
+#include <mpv/render.h>
 
 namespace lirawen {
 
@@ -14,6 +15,11 @@ struct MpvLibrary {
     decltype(&mpv_set_wakeup_callback) setWakeupCallback;
     decltype(&mpv_command_async) commandAsync;
     decltype(&mpv_wait_event) waitEvent;
+    decltype(&mpv_render_context_create) renderCreate;
+    decltype(&mpv_render_context_set_update_callback) renderSetUpdateCallback;
+    decltype(&mpv_render_context_update) renderUpdate;
+    decltype(&mpv_render_context_render) render;
+    decltype(&mpv_render_context_free) renderFree;
 
     // The loaded library, or null when it or one of its functions is missing.
     static const MpvLibrary* get();

@@ -12,7 +12,7 @@ namespace {
 // enableContextMenu, fullScreen, enableErrorDialogs and caption settings all ask for exactly
 // that. It reads nothing of the user's and loads no scripts, so no outside configuration can
 // change it.
-const std::array<std::pair<const char*, const char*>, 24> FixedOptions{{
+const std::array<std::pair<const char*, const char*>, 28> FixedOptions{{
     {"config", "no"},
     {"load-scripts", "no"},
     {"load-stats-overlay", "no"},
@@ -29,12 +29,12 @@ const std::array<std::pair<const char*, const char*>, 24> FixedOptions{{
     {"fs", "no"},
     {"sub-auto", "no"},
     {"sid", "no"},
-    // OpenGL through EGL on the X11 window, and plain X11 drawing where OpenGL cannot start.
-    // The context is named so that mpv never tries Wayland, which would open a window of its
-    // own beside ours. Without gpu-api a second player in one process can hang while starting.
-    {"vo", "gpu,x11"},
-    {"gpu-api", "opengl"},
-    {"gpu-context", "x11egl"},
+    // Nothing is ever written over the video, so no font is looked up for it.
+    {"osd-font-provider", "none"},
+    {"sub-font-provider", "none"},
+    // Frames are drawn into memory through the render interface the program drives, and
+    // nowhere else: mpv opens no window and no display connection of its own.
+    {"vo", "libmpv"},
     // After the end the last frame stays; a failed start leaves the player idle and empty.
     {"keep-open", "yes"},
     {"idle", "yes"},
@@ -44,6 +44,14 @@ const std::array<std::pair<const char*, const char*>, 24> FixedOptions{{
     {"audio-fallback-to-null", "yes"},
     // A server that accepts and never answers is given up after this many seconds.
     {"network-timeout", "10"},
+    // One request for one stream, whatever the server answers: no redirect is followed, no
+    // other scheme is spoken, a broken connection is not opened again. Only a Windows Media
+    // file is read, so a playlist, a reference file or a stream that names other addresses
+    // is never followed, and bytes that are no video are given up at once.
+    {"stream-lavf-o", "max_redirects=0,reconnect=0,protocol_whitelist=[http,tcp]"},
+    {"demuxer", "lavf"},
+    {"demuxer-lavf-format", "asf"},
+    {"access-references", "no"},
 }};
 
 QByteArray yesNo(bool on) {
