@@ -145,8 +145,9 @@ class Accessibility(unittest.TestCase):
         self.assertEqual(got, cases)
         self.opener.wait_for(3)
         time.sleep(QUIET)
-        self.assertEqual([args for _, args in self.opener.requests()],
-                         [(self.links.link("Mateo", n),) for n in (5, 28, 1)])
+        # Each opener runs on its own, so they may write their requests in any order.
+        self.assertCountEqual([args for _, args in self.opener.requests()],
+                              [(self.links.link("Mateo", n),) for n in (5, 28, 1)])
 
     def test_focus_goes_to_shown_buttons_only(self):
         self.choose("Mateo", "MATEO")

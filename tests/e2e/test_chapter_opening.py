@@ -47,7 +47,8 @@ class ChapterOpening(unittest.TestCase):
         got = self.opener.wait_for(len(links))
         time.sleep(QUIET)
         got = self.opener.requests()
-        self.assertEqual(got, [(self.folder, (link,)) for link in links])
+        # Each opener runs on its own, so they may write their requests in any order.
+        self.assertCountEqual(got, [(self.folder, (link,)) for link in links])
 
     # Tests ---------------------------------------------------------------------------------
 
