@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "controls/buttonex/button_ex.h"
-#include "host/qt/form_window.h"
+#include "host/widgets/form_window.h"
 #include "shell/form1_layout.h"
 
 namespace {

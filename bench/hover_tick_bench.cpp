@@ -10,9 +10,9 @@
 #include <new>
 
 #include "controls/buttonex/button_ex.h"
-#include "host/qt/control_host.h"
-#include "host/qt/pointer_tracker.h"
-#include "host/units.h"
+#include "host/core/units.h"
+#include "host/widgets/control_host.h"
+#include "host/widgets/pointer_tracker.h"
 
 namespace {
 

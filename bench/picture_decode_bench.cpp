@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "host/picture.h"
+#include "host/core/picture.h"
 #include "shell/form1_layout.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 
-#include "host/qt/form_window.h"
+#include "host/widgets/form_window.h"
 #include "shell/player.h"
 
 namespace {

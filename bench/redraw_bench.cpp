@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "controls/buttonex/button_ex.h"
-#include "host/control_instance.h"
+#include "host/forms/control_instance.h"
 
 namespace {
 

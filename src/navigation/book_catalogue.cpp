@@ -1,4 +1,4 @@
-#include "book_catalogue.h"
+#include "navigation/book_catalogue.h"
 
 #include <algorithm>
 

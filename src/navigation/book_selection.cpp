@@ -1,10 +1,10 @@
-#include "book_selection.h"
+#include "navigation/book_selection.h"
 
 #include <algorithm>
 
-#include "chapter_buttons.h"
-#include "chapter_link_table.h"
-#include "title_prefix.h"
+#include "navigation/chapter_buttons.h"
+#include "navigation/chapter_link_table.h"
+#include "navigation/title_prefix.h"
 
 namespace lirawen {
 

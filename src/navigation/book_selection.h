@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "book_catalogue.h"
-#include "main_window_view.h"
+#include "navigation/book_catalogue.h"
+#include "navigation/main_window_view.h"
 
 namespace lirawen {
 

@@ -1,4 +1,4 @@
-#include "chapter_buttons.h"
+#include "navigation/chapter_buttons.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chapter_link_table.h"
+#include "navigation/chapter_link_table.h"
 
 #include <QLatin1String>
 #include <QtGlobal>
@@ -12,7 +12,7 @@ namespace lirawen {
 namespace {
 
 constexpr std::array<int, ChapterLinkTable::Size> VideoNumbers{
-#include "chapter_video_numbers.inc"
+#include "navigation/chapter_video_numbers.inc"
 };
 static_assert(VideoNumbers.back() != 0, "chapter_video_numbers.inc lacks numbers");
 

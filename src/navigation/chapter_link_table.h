@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "book_catalogue.h"
+#include "navigation/book_catalogue.h"
 
 namespace lirawen {
 

@@ -1,4 +1,4 @@
-#include "chapter_opening.h"
+#include "navigation/chapter_opening.h"
 
 namespace lirawen {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "host/link_opener.h"
-#include "main_window_view.h"
+#include "host/core/link_opener.h"
+#include "navigation/main_window_view.h"
 
 namespace lirawen {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "host/form_events.h"
+#include "host/forms/form_events.h"
 
 namespace lirawen {
 

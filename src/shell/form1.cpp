@@ -1,12 +1,12 @@
-#include "form1.h"
+#include "shell/form1.h"
 
 #include <QTextStream>
 
-#include "host/keyboard_mode.h"
-#include "host/qt/control_host.h"
-#include "host/qt/form_window.h"
-#include "host/qt/picture_box.h"
-#include "host/qt/platform.h"
+#include "host/forms/keyboard_mode.h"
+#include "host/platform/platform.h"
+#include "host/widgets/control_host.h"
+#include "host/widgets/form_window.h"
+#include "host/widgets/picture_box.h"
 #include "navigation/book_catalogue.h"
 #include "navigation/book_selection.h"
 #include "navigation/chapter_buttons.h"

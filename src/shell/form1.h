@@ -4,10 +4,10 @@
 #include <array>
 #include <memory>
 
-#include "host/form_events.h"
-#include "host/form_layout.h"
-#include "host/link_opener.h"
-#include "host/store_codec.h"
+#include "host/core/link_opener.h"
+#include "host/forms/form_events.h"
+#include "host/forms/form_layout.h"
+#include "host/store/store_codec.h"
 #include "navigation/main_window_view.h"
 #include "shell/form1_layout.h"
 #include "shell/player.h"

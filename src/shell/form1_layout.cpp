@@ -1,8 +1,8 @@
-#include "form1_layout.h"
+#include "shell/form1_layout.h"
 
 #include <QResource>
 
-#include "host/form_layout_codec.h"
+#include "host/forms/form_layout_codec.h"
 
 namespace lirawen {
 

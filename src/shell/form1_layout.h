@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/form_events.h"
-#include "host/form_layout.h"
-#include "host/prepared_controls.h"
-#include "host/store_codec.h"
+#include "host/forms/form_events.h"
+#include "host/forms/form_layout.h"
+#include "host/forms/prepared_controls.h"
+#include "host/store/store_codec.h"
 
 namespace lirawen {
 

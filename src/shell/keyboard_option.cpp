@@ -1,4 +1,4 @@
-#include "keyboard_option.h"
+#include "shell/keyboard_option.h"
 
 namespace lirawen {
 

@@ -1,7 +1,7 @@
-#include "make_topmost.h"
+#include "shell/make_topmost.h"
 
-#include "host/qt/form_window.h"
-#include "host/qt/window_state.h"
+#include "host/platform/window_state.h"
+#include "host/widgets/form_window.h"
 
 namespace lirawen {
 

@@ -1,4 +1,4 @@
-#include "open_failure_notice.h"
+#include "shell/open_failure_notice.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "player.h"
+#include "shell/player.h"
 
 #include <QShortcut>
 
-#include "host/keyboard_mode.h"
-#include "host/qt/form_window.h"
+#include "host/forms/keyboard_mode.h"
+#include "host/widgets/form_window.h"
 #include "shell/accessible_texts.h"
 #include "shell/player_layout.h"
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "host/form_events.h"
+#include "host/forms/form_events.h"
 #include "shell/guidance_video.h"
 
 namespace lirawen {

@@ -1,4 +1,4 @@
-#include "player_layout.h"
+#include "shell/player_layout.h"
 
 #include <QFile>
 

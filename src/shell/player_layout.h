@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "host/form_layout.h"
+#include "host/forms/form_layout.h"
 
 namespace lirawen {
 

@@ -1,4 +1,4 @@
-#include "scroll_rules.h"
+#include "shell/scroll_rules.h"
 
 namespace lirawen {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "asset_files.h"
-#include "host/dib_decoder.h"
-#include "host/picture.h"
+#include "host/core/dib_decoder.h"
+#include "host/core/picture.h"
 #include "support/qt_image_reader.h"
 
 namespace lirawen::test {

@@ -15,10 +15,10 @@
 #include <cstdio>
 #include <string>
 
-#include "host/qt/display_loss.h"
-#include "host/qt/form_window.h"
-#include "host/qt/keyboard_mode_watch.h"
-#include "host/qt/platform.h"
+#include "host/platform/display_loss.h"
+#include "host/platform/platform.h"
+#include "host/widgets/form_window.h"
+#include "host/widgets/keyboard_mode_watch.h"
 #include "shell/keyboard_option.h"
 #include "shell/player.h"
 

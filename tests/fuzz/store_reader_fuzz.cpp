@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "fuzz_pictures.h"
-#include "host/store_codec.h"
+#include "host/store/store_codec.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "fuzz_pictures.h"
-#include "host/store_codec.h"
+#include "host/store/store_codec.h"
 #include "support/picture_files.h"
 #include "support/scripted_site.h"
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <climits>
 
-#include "host/font_resolver.h"
-#include "host/units.h"
+#include "host/core/units.h"
+#include "host/text/font_resolver.h"
 #include "support/form1_layout_fixture.h"
 
 namespace lirawen {

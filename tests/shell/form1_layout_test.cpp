@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <map>
 
-#include "host/dib_decoder.h"
-#include "host/units.h"
+#include "host/core/dib_decoder.h"
+#include "host/core/units.h"
 #include "shell/form1_layout.h"
 #include "support/form1_layout_fixture.h"
 

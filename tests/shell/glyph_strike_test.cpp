@@ -5,9 +5,9 @@
 #include <QResource>
 #include <QTemporaryDir>
 
-#include "host/font_resolver.h"
-#include "host/glyph_strike.h"
-#include "host/surface.h"
+#include "host/surface/surface.h"
+#include "host/text/font_resolver.h"
+#include "host/text/glyph_strike.h"
 #include "shell/form1_layout.h"
 #include "support/form1_layout_fixture.h"
 

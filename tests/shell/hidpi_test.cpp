@@ -8,13 +8,13 @@
 #include <QPixmap>
 
 #include "controls/buttonex/button_ex.h"
-#include "host/device_pixels.h"
-#include "host/qt/control_host.h"
-#include "host/qt/form_window.h"
-#include "host/qt/picture_box.h"
-#include "host/qt/pointer_tracker.h"
-#include "host/surface_replay.h"
-#include "host/units.h"
+#include "host/core/device_pixels.h"
+#include "host/core/units.h"
+#include "host/surface/surface_replay.h"
+#include "host/widgets/control_host.h"
+#include "host/widgets/form_window.h"
+#include "host/widgets/picture_box.h"
+#include "host/widgets/pointer_tracker.h"
 #include "shell/form1.h"
 #include "shell/form1_layout.h"
 

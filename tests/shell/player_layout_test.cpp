@@ -4,8 +4,8 @@
 #include <map>
 #include <variant>
 
-#include "host/media_settings.h"
-#include "host/qt/mpv_options.h"
+#include "host/media/media_settings.h"
+#include "host/platform/mpv_options.h"
 #include "shell/guidance_video.h"
 #include "shell/player_layout.h"
 

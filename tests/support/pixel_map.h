@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/colour.h"
-#include "host/picture.h"
+#include "host/core/colour.h"
+#include "host/core/picture.h"
 
 namespace lirawen::testing {
 

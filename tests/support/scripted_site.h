@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/control.h"
-#include "host/control_site.h"
-#include "host/units.h"
+#include "host/core/units.h"
+#include "host/forms/control.h"
+#include "host/forms/control_site.h"
 
 namespace lirawen::testing {
 

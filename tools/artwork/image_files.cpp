@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <stdexcept>
-#include "host/dib_format.h"
+#include "host/core/dib_format.h"
 
 namespace artwork {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "host/picture.h"
+#include "host/core/picture.h"
 
 namespace lirawen {
 

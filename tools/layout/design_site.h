@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/control_site.h"
-#include "host/units.h"
+#include "host/core/units.h"
+#include "host/forms/control_site.h"
 
 namespace lirawen {
 

@@ -5,7 +5,7 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "design_site.h"
-#include "host/units.h"
+#include "host/core/units.h"
 #include "navigation/book_catalogue.h"
 #include "navigation/chapter_buttons.h"
 #include "navigation/strip_button_style.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "artwork_files.h"
-#include "host/form_layout.h"
+#include "host/forms/form_layout.h"
 
 namespace lirawen {
 

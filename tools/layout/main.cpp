@@ -8,7 +8,7 @@
 
 #include "artwork_files.h"
 #include "form1_design.h"
-#include "host/form_layout_codec.h"
+#include "host/forms/form_layout_codec.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "host/font_resolver.h"
-#include "host/form_layout_codec.h"
-#include "host/glyph_strike_writer.h"
+#include "glyph_strike_writer.h"
+#include "host/forms/form_layout_codec.h"
+#include "host/text/font_resolver.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "button_state.h"
-#include "host/colour.h"
-#include "host/control.h"
-#include "host/control_site.h"
+#include "controls/buttonex/button_state.h"
+#include "host/core/colour.h"
+#include "host/forms/control.h"
+#include "host/forms/control_site.h"
 
 namespace lirawen {
 

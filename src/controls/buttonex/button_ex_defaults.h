@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "host/colour.h"
+#include "host/core/colour.h"
 
 namespace lirawen::buttonex {
 

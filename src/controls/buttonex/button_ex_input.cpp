@@ -1,5 +1,5 @@
 // Input, focus, hover tracking and the raising of events.
-#include "button_ex.h"
+#include "controls/buttonex/button_ex.h"
 
 namespace lirawen {
 

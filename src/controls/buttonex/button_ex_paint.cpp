@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "button_ex.h"
+#include "controls/buttonex/button_ex.h"
 
 namespace lirawen {
 

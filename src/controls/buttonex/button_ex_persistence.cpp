@@ -1,6 +1,6 @@
 // Creation, new-control values, and saving and restoring through the placement's store.
-#include "button_ex.h"
-#include "button_ex_defaults.h"
+#include "controls/buttonex/button_ex.h"
+#include "controls/buttonex/button_ex_defaults.h"
 
 namespace lirawen {
 

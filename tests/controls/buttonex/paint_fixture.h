@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "controls/buttonex/button_ex.h"
-#include "host/font_resolver.h"
+#include "host/text/font_resolver.h"
 #include "support/pixel_map.h"
 #include "support/scripted_site.h"
 

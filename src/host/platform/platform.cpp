@@ -1,0 +1,100 @@
+#include "host/platform/platform.h"
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageLogContext>
+#include <QtGlobal>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace lirawen {
+
+namespace {
+
+constexpr const char* NoDisplayLine = "lirawen: no display was found\n";
+
+bool waylandPlatformInstalled() {
+    QStringList folders = QCoreApplication::libraryPaths();
+    const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (QString& folder : folders) folder += QStringLiteral("/platforms");
+    if (!own.isEmpty()) folders.prepend(own);
+    for (const QString& folder : folders)
+        if (!QDir(folder).entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+// Messages Qt gives while the platform starts: passed on once it has started.
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passOn = nullptr;
+// What the user must know about the chosen platform, said once it has started.
+const char* platformNotice = nullptr;
+
+void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayLine, stderr);
+        _exit(1);
+    }
+    heldMessages.push_back({type, QString::fromUtf8(context.category), text});
+}
+
+}  // namespace
+
+PlatformChoice choosePlatform(const DisplaySession& session) {
+    if (session.userChosePlatform) return {};
+    if (session.x11Display) return {"xcb", nullptr, false};
+    if (session.waylandSession && session.waylandPlatformInstalled)
+        return {"wayland",
+                "lirawen: without an X display the toolbar runs as a Wayland window, which can "
+                "neither stay on top nor place itself\n",
+                false};
+    return {nullptr, NoDisplayLine, true};
+}
+
+DisplaySession currentDisplaySession() {
+    DisplaySession session;
+    session.userChosePlatform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    session.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                             qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (!session.userChosePlatform && !session.x11Display && session.waylandSession)
+        session.waylandPlatformInstalled = waylandPlatformInstalled();
+    return session;
+}
+
+bool selectWindowingPlatform() {
+    const PlatformChoice choice = choosePlatform(currentDisplaySession());
+    if (choice.platform) qputenv("QT_QPA_PLATFORM", choice.platform);
+    if (choice.noDisplay)
+        std::fputs(choice.notice, stderr);
+    else
+        platformNotice = choice.notice;
+    return !choice.noDisplay;
+}
+
+void beginConnectingToDisplay() {
+    passOn = qInstallMessageHandler(holdWhileConnecting);
+}
+
+void endConnectingToDisplay() {
+    qInstallMessageHandler(passOn);
+    if (platformNotice) std::fputs(std::exchange(platformNotice, nullptr), stderr);
+    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        const QByteArray category = message.category.toUtf8();
+        QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+}
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+}  // namespace lirawen

@@ -1,0 +1,176 @@
+#include "host/platform/window_state.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "host/platform/keep_above.h"
+
+#if __has_include(<X11/Xlib.h>)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#define LIRAWEN_HAVE_X11 1
+#endif
+
+namespace lirawen {
+
+namespace {
+constexpr const char* KeptAbove = "lirawenKeptAbove";
+}  // namespace
+
+#ifdef LIRAWEN_HAVE_X11
+namespace {
+
+// The Motif window manager hints: which functions and decorations the frame offers.
+struct MotifHints {
+    unsigned long flags, functions, decorations;
+    long inputMode;
+    unsigned long status;
+};
+constexpr unsigned long MotifFunctionsGiven = 1, MotifDecorationsGiven = 2;
+constexpr unsigned long MotifMove = 4, MotifClose = 32;
+constexpr unsigned long MotifResizeHandles = 4, MotifMinimizeBox = 32, MotifMaximizeBox = 64;
+
+Display* x11Display() {
+    // Only a window on an X display has X state; the offscreen platform, for one, has neither.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    return x11->display();
+}
+
+void askToBeLeftOut(Display* display, Window id, Atom state, const Atom (&skip)[2]) {
+    // Merged with what Qt has put there: it keeps what it finds when it adds its own at mapping.
+    Atom wanted[32];
+    int count = 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, id, state, 0, 30, False, XA_ATOM, &type, &format, &items,
+                           &after, &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items && count < 30; ++i) wanted[count++] = atoms[i];
+    }
+    if (data) XFree(data);
+    for (Atom s : skip)
+        if (std::find(wanted, wanted + count, s) == wanted + count) wanted[count++] = s;
+    XChangeProperty(display, id, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(wanted), count);
+}
+
+void offerMoveAndCloseOnly(Display* display, Window id, Atom motif) {
+    MotifHints hints{};
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, id, motif, 0, 5, False, motif, &type, &format, &items, &after,
+                           &data) == Success &&
+        type == motif && format == 32 && items == 5)
+        hints = *reinterpret_cast<const MotifHints*>(data);
+    if (data) XFree(data);
+    // Qt offers resizing to every window with a frame, a fixed size notwithstanding.
+    hints.flags |= MotifFunctionsGiven;
+    hints.functions = MotifMove | MotifClose;
+    if (hints.flags & MotifDecorationsGiven)
+        hints.decorations &= ~(MotifResizeHandles | MotifMinimizeBox | MotifMaximizeBox);
+    XChangeProperty(display, id, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&hints), 5);
+}
+
+}  // namespace
+#endif
+
+void askWindowStateBeforeMap(QWidget* window) {
+#ifdef LIRAWEN_HAVE_X11
+    Display* display = x11Display();
+    if (!display) return;
+    window->winId();  // the cached id can be stale; the window's own is not
+    const Window id = static_cast<Window>(window->windowHandle()->winId());
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, id, &attributes) || attributes.map_state != IsUnmapped)
+        return;
+    // One round trip for the names.
+    char* names[] = {
+        const_cast<char*>("_NET_WM_STATE"), const_cast<char*>("_NET_WM_STATE_SKIP_TASKBAR"),
+        const_cast<char*>("_NET_WM_STATE_SKIP_PAGER"), const_cast<char*>("_MOTIF_WM_HINTS")};
+    Atom atoms[4];
+    if (!XInternAtoms(display, names, 4, False, atoms)) return;
+    askToBeLeftOut(display, id, atoms[0], {atoms[1], atoms[2]});
+    offerMoveAndCloseOnly(display, id, atoms[3]);
+    XFlush(display);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+void giveBackSizeStates(QWidget* window) {
+#ifdef LIRAWEN_HAVE_X11
+    Display* display = x11Display();
+    if (!display || !window->windowHandle()) return;
+    char* names[] = {const_cast<char*>("_NET_WM_STATE"),
+                     const_cast<char*>("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                     const_cast<char*>("_NET_WM_STATE_MAXIMIZED_VERT"),
+                     const_cast<char*>("_NET_WM_STATE_FULLSCREEN")};
+    Atom atoms[4];
+    if (!XInternAtoms(display, names, 4, False, atoms)) return;
+    // A request names at most two states.
+    const Atom pairs[][2] = {{atoms[1], atoms[2]}, {atoms[3], None}};
+    for (const auto& pair : pairs) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = static_cast<Window>(window->windowHandle()->winId());
+        event.xclient.message_type = atoms[0];
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 0;  // remove
+        event.xclient.data.l[1] = static_cast<long>(pair[0]);
+        event.xclient.data.l[2] = static_cast<long>(pair[1]);
+        event.xclient.data.l[3] = 1;  // from an application
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    XFlush(display);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+void requestClientPosition(QWidget* window, QPoint position) {
+#ifdef LIRAWEN_HAVE_X11
+    Display* display = x11Display();
+    if (!display) return;
+    // Straight to the display: Qt would shift the request by the frame it has seen.
+    XMoveWindow(display, static_cast<Window>(window->windowHandle()->winId()), position.x(),
+                position.y());
+    XFlush(display);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(position);
+#endif
+}
+
+bool makeTopmost(QWidget* window) {
+    if (!window->property(KeptAbove).toBool()) {
+        window->setProperty(KeptAbove, true);
+        new KeepAbove(window);
+    }
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        // Not setWindowFlags: that re-parents the window, which forgets that its position is
+        // that of its client area.
+        window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+        return true;
+    }
+    handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
+    return true;
+}
+
+void bringToFront(QWidget* window) {
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace lirawen

@@ -1,0 +1,48 @@
+#include "host/widgets/media_host.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "host/core/units.h"
+
+namespace lirawen {
+
+MediaHost::MediaHost(const Placement& placement, QWidget* parent)
+    : QWidget(parent), settings_(readMediaSettings(placement.media.settings)) {
+    setObjectName(placement.name);
+    setGeometry(pixelsFromTwips(placement.left), pixelsFromTwips(placement.top),
+                pixelsFromTwips(placement.width), pixelsFromTwips(placement.height));
+    setToolTip(placement.toolTip);
+    setVisible(placement.visible);
+    // Every pixel is painted here: the picture, or black until the first one.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    // The media library loads while the rest of the window is built and shown.
+    prepareMediaPlayers();
+}
+
+MediaHost::~MediaHost() = default;
+
+// Made on first show rather than on construction, so that a placement never shown loads no
+// media library.
+void MediaHost::showEvent(QShowEvent*) {
+    if (started_) return;
+    started_ = true;
+    const QSize pixels = size() * devicePixelRatio();
+    player_ = createMediaPlayer(settings_, pixels, [this] { update(); });
+}
+
+// The picture is drawn at this widget's size in device pixels (the player scales or
+// letterboxes it as the settings ask), so it is only copied here. The last one stays.
+void MediaHost::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage* picture = player_ ? &player_->picture() : nullptr;
+    if (!picture || picture->isNull()) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    painter.drawImage(rect(), *picture);
+}
+
+}  // namespace lirawen

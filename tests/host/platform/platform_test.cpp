@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include "host/platform/platform.h"
+#include "host/platform/screen_fit.h"
+#include "host/platform/single_instance.h"
+
+namespace lirawen {
+namespace {
+
+struct SessionCase {
+    const char* name;
+    DisplaySession session;
+    const char* platform;  // null: Qt's own choice
+    bool notice;
+    bool noDisplay;
+};
+
+TEST(WindowingPlatform, X11WhereverThereIsAnXDisplayElseWaylandElseNothing) {
+    // userChosePlatform, x11Display, waylandSession, waylandPlatformInstalled
+    const SessionCase cases[] = {
+        {"X11 session", {false, true, false, false}, "xcb", false, false},
+        {"Wayland session with XWayland", {false, true, true, true}, "xcb", false, false},
+        {"Wayland without XWayland", {false, false, true, true}, "wayland", true, false},
+        {"Wayland without XWayland or Qt's Wayland",
+         {false, false, true, false},
+         nullptr,
+         true,
+         true},
+        {"no display at all", {false, false, false, true}, nullptr, true, true},
+        {"the user chose a platform", {true, false, false, false}, nullptr, false, false},
+        {"the user chose one in Wayland", {true, true, true, true}, nullptr, false, false},
+    };
+    for (const SessionCase& c : cases) {
+        const PlatformChoice choice = choosePlatform(c.session);
+        EXPECT_STREQ(choice.platform, c.platform) << c.name;
+        EXPECT_EQ(choice.notice != nullptr, c.notice) << c.name;
+        EXPECT_EQ(choice.noDisplay, c.noDisplay) << c.name;
+    }
+}
+
+TEST(WindowingPlatform, OneLineSaysThatNoDisplayWasFound) {
+    const PlatformChoice choice = choosePlatform({});
+    EXPECT_STREQ(choice.notice, "lirawen: no display was found\n");
+}
+
+TEST(ScreenFit, TheLargestScaleOfAtLeastOneThatFits) {
+    struct Case {
+        double scale;
+        int width, available;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.0, 1021, 1366, 1.0},    // at 100 % nothing changes
+        {1.0, 1021, 800, 1.0},     // nor where even 100 % does not fit
+        {1.25, 1021, 1366, 1.25},  // it fits
+        {1.5, 1021, 1366, 1.33},   // 144 dpi on 1366 pixels
+        {2.0, 1021, 1366, 1.33},  {1.5, 1021, 1280, 1.25},
+        {1.5, 1021, 1100, 1.07},  {1.5, 1021, 1000, 1.0},  // never below 1
+        {1.5, 1021, 1532, 1.5},                            // exactly fits
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(fittingScale(c.scale, c.width, c.available), c.expected)
+            << c.scale << " " << c.width << " " << c.available;
+}
+
+TEST(SingleInstance, OneKeyForEachDisplay) {
+    struct Case {
+        const char* platform;  // null: unset
+        const char* display;
+        const char* wayland;
+        const char* key;
+    };
+    const Case cases[] = {
+        {nullptr, ":0", nullptr, "x11:0"},
+        {nullptr, ":0.1", nullptr, "x11:0"},
+        {"xcb", "unix:12.0", nullptr, "x11:12"},
+        {nullptr, "host/name:3", nullptr, "x11host_name:3"},
+        {nullptr, nullptr, nullptr, ""},
+        {"wayland", nullptr, "wayland-1", "wayland-wayland-1"},
+        {"wayland", nullptr, nullptr, "wayland-wayland-0"},
+        {"offscreen", ":0", nullptr, ""},
+    };
+    const QByteArray saved[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                qgetenv("WAYLAND_DISPLAY")};
+    const char* names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    for (const Case& c : cases) {
+        const char* values[] = {c.platform, c.display, c.wayland};
+        for (int i = 0; i < 3; ++i) values[i] ? qputenv(names[i], values[i]) : qunsetenv(names[i]);
+        EXPECT_EQ(SingleInstance::displayKey(), QString::fromLatin1(c.key)) << c.display;
+    }
+    for (int i = 0; i < 3; ++i)
+        saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+}
+
+}  // namespace
+}  // namespace lirawen
