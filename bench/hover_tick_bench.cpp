@@ -98,7 +98,7 @@ void measure(benchmark::State& state, const std::size_t& draws, const ButtonEx& 
     state.counters["allocs"] = static_cast<double>(allocated) / Checked;
     if (drew != 0 || allocated != 0)
         state.SkipWithError("hover tracking drew or allocated while the pointer rested");
-    if (!site.timerEnabled() || button.currentState() != Over)
+    if (!site.timerEnabled() || button.currentState() != ButtonState::Over)
         state.SkipWithError("the button stopped tracking");
     for (auto _ : state) step();
 }

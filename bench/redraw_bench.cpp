@@ -1,4 +1,4 @@
-// How long one Redraw takes: a skinned chapter button and a standard-look button, each driven
+// How long one redraw takes: a skinned chapter button and a standard-look button, each driven
 // through the Value setter, which repaints in the value given.
 #include <benchmark/benchmark.h>
 
@@ -37,10 +37,10 @@ PicturePtr skin(QRgb fill) {
 // Alternates two states so that every call repaints from scratch; the image is then looked at,
 // as the window does when it shows the new look, so that the pixels are painted too.
 void redrawLoop(benchmark::State& state, ButtonEx& button, const Surface& surface) {
-    std::int32_t look = Up;
+    ButtonState look = ButtonState::Up;
     for (auto _ : state) {
-        look = look == Up ? Over : Up;
-        button.setValue(look);
+        look = look == ButtonState::Up ? ButtonState::Over : ButtonState::Up;
+        button.setValue(static_cast<std::int32_t>(look));
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }

@@ -16,7 +16,7 @@ void hideChapters(MainWindowView& view, int first, int last) {
 
 }  // namespace
 
-void ShowChapter(MainWindowView& view) {
+void showChapter(MainWindowView& view) {
     for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter) {
         view.setChapterVisible(chapter, true);
     }
@@ -26,11 +26,11 @@ void HideProcedure::operator()(MainWindowView& view) const {
     hideChapters(view, first, last);
 }
 
-void SelectBook(const BookEntry& book, MainWindowView& view) {
+void selectBook(const BookEntry& book, MainWindowView& view) {
     const int n = book.chapters;
     view.setChapterPanelLeft(0);
     view.setTitle(TitlePrefix + book.bookTitle());
-    ShowChapter(view);
+    showChapter(view);
     for (int chapter = 1; chapter <= n; ++chapter) {
         view.setChapterLink(chapter, ChapterLinkTable::link(book, chapter));
     }

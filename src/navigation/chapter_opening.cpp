@@ -2,7 +2,7 @@
 
 namespace lirawen {
 
-void OpenChapter(int chapter, const MainWindowView& view, LinkOpener& opener,
+void openChapter(int chapter, const MainWindowView& view, LinkOpener& opener,
                  const QString& programFolder) {
     opener.open(view.chapterLink(chapter), programFolder);
 }

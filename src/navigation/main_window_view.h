@@ -5,7 +5,7 @@
 namespace lirawen {
 
 // What book selection and chapter opening need of the main window. Chapters and slots count
-// from 1 to 150; chapter button N and ChapterLink slot N belong together.
+// from 1 to 150; chapter button N and chapter link slot N belong together.
 class MainWindowView {
   public:
     virtual ~MainWindowView() = default;
@@ -17,7 +17,7 @@ class MainWindowView {
     // The host's Visible property of chapter button `chapter`: a hidden button is neither
     // drawn nor clickable.
     virtual void setChapterVisible(int chapter, bool visible) = 0;
-    // ChapterLink slots: empty until first written, overwritten whole.
+    // Chapter link slots: empty until first written, overwritten whole.
     virtual void setChapterLink(int slot, const QString& link) = 0;
     virtual QString chapterLink(int slot) const = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "navigation/book_catalogue.h"
 #include "navigation/chapter_buttons.h"
+#include "navigation/strip_panels.h"
 #include "shell/player_layout.h"
 
 namespace lirawen {
@@ -17,8 +18,8 @@ struct PartName {
 
 // The scroll buttons say what they bring into view: their tooltips only say which way.
 constexpr std::array<PartName, 6> Form1Names{{
-    {"Picture1", "Books"},
-    {"Picture4", "Chapters"},
+    {BookFrameName, "Books"},
+    {ChapterFrameName, "Chapters"},
     {"ScrollLeft", "Previous books"},
     {"ScrollRight", "Next books"},
     {"VerseScrollLeft", "Previous chapters"},

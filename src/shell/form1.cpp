@@ -11,6 +11,7 @@
 #include "navigation/book_selection.h"
 #include "navigation/chapter_buttons.h"
 #include "navigation/chapter_opening.h"
+#include "navigation/strip_panels.h"
 #include "shell/accessible_texts.h"
 #include "shell/form1_layout.h"
 #include "shell/make_topmost.h"
@@ -52,7 +53,7 @@ void Form1::show() {
 
 // The window is never seen without a selected book: the first one is chosen before it shows.
 void Form1::load() {
-    MakeTopmost(*window_);
+    makeTopmost(*window_);
     click(QStringLiteral("Awit"));
 }
 
@@ -67,7 +68,7 @@ void Form1::click(const QString& control) {
     } else if (const BookEntry* book = findBook(control)) {
         chooseBook(*book);
     } else if (const int chapter = chapterOfButton(control)) {
-        OpenChapter(chapter, *this, opener_, programFolder());
+        openChapter(chapter, *this, opener_, programFolder());
     } else if (control == QLatin1String("Tanong")) {
         player_.show();
     }
@@ -90,7 +91,7 @@ void Form1::chooseBook(const BookEntry& book) {
         if (ControlHost* first = window_->controlHost(chapterNames_[0]))
             first->setFocus(Qt::OtherFocusReason);
     }
-    SelectBook(book, *this);
+    selectBook(book, *this);
 }
 
 // In keyboard mode a strip scrolls, as its scroll buttons would, to show the button that took
@@ -110,7 +111,7 @@ AccessibleText Form1::accessibleText(const QString& part) const {
 }
 
 void Form1::setChapterPanelLeft(int left) {
-    window_->pictureBox(QStringLiteral("Picture5"))->setLeft(left);
+    window_->pictureBox(QLatin1String(ChapterPanelName))->setLeft(left);
 }
 
 void Form1::setTitle(const QString& title) {
@@ -122,11 +123,11 @@ void Form1::setChapterVisible(int chapter, bool visible) {
 }
 
 void Form1::setChapterLink(int slot, const QString& link) {
-    ChapterLink[slot - 1] = link;
+    chapterLinks_[slot - 1] = link;
 }
 
 QString Form1::chapterLink(int slot) const {
-    return ChapterLink[slot - 1];
+    return chapterLinks_[slot - 1];
 }
 
 }  // namespace lirawen

@@ -53,7 +53,7 @@ class Form1 final : public FormEvents, public MainWindowView {
     void chooseBook(const BookEntry& book);
 
     LinkOpener& opener_;
-    std::array<QString, 150> ChapterLink;
+    std::array<QString, 150> chapterLinks_;
     std::unique_ptr<FormWindow> window_;
     // Chap01 … Chap150, named once: every book selection shows or hides all of them.
     std::array<QString, 150> chapterNames_;

@@ -5,7 +5,7 @@
 
 namespace lirawen {
 
-void MakeTopmost(FormWindow& window) {
+void makeTopmost(FormWindow& window) {
     [[maybe_unused]] const bool requested = makeTopmost(&window);
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "navigation/strip_panels.h"
+
 namespace lirawen {
 
 // How one scroll button slides its panel. Each click applies the rule once, reading the panel's
@@ -18,10 +20,10 @@ struct ScrollRule {
 // Sliding left stops once the offset is at or past the limit (the test is less-or-equal, so the
 // chapter strip still takes a fifth step at -3568 and ends at -4460); sliding back stops at 0.
 constexpr std::array<ScrollRule, 4> ScrollRules{{
-    {"ScrollRight", "Picture2", -800, -1600},
-    {"ScrollLeft", "Picture2", 800, 0},
-    {"VerseScrollRight", "Picture5", -892, -4422},
-    {"VerseScrollLeft", "Picture5", 892, 0},
+    {"ScrollRight", BookPanelName, -800, -1600},
+    {"ScrollLeft", BookPanelName, 800, 0},
+    {"VerseScrollRight", ChapterPanelName, -892, -4422},
+    {"VerseScrollLeft", ChapterPanelName, 892, 0},
 }};
 
 // The rule of a button, if it is a scroll button.

@@ -41,10 +41,10 @@ struct ProcedureCase {
 
 TEST(HideProcedures, EachHidesItsRangeAscendingAndTheyRunInRangeOrder) {
     const ProcedureCase cases[] = {
-        {"Hide2to3", Hide2to3},     {"Hide4", Hide4},           {"Hide5", Hide5},
-        {"Hide6", Hide6},           {"Hide7to13", Hide7to13},   {"Hide14to16", Hide14to16},
-        {"Hide17to21", Hide17to21}, {"Hide22", Hide22},         {"Hide23to25", Hide23to25},
-        {"Hide25to28", Hide25to28}, {"Hide29to31", Hide29to31}, {"Hide32to150", Hide32to150},
+        {"Hide2to3", hide2to3},     {"Hide4", hide4},           {"Hide5", hide5},
+        {"Hide6", hide6},           {"Hide7to13", hide7to13},   {"Hide14to16", hide14to16},
+        {"Hide17to21", hide17to21}, {"Hide22", hide22},         {"Hide23to25", hide23to25},
+        {"Hide25to28", hide25to28}, {"Hide29to31", hide29to31}, {"Hide32to150", hide32to150},
     };
     ASSERT_EQ(std::size(cases), HideProcedures.size());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -67,7 +67,7 @@ TEST(HideProcedures, EachHidesItsRangeAscendingAndTheyRunInRangeOrder) {
 
 TEST(ShowChapter, ShowsEveryChapterAscending) {
     RecordingView view;
-    ShowChapter(view);
+    showChapter(view);
     ASSERT_EQ(view.calls.size(), 150u);
     for (int c = 1; c <= 150; ++c) {
         EXPECT_EQ(view.calls[c - 1].number, c);
@@ -97,7 +97,7 @@ TEST_P(SelectBookByCount, RunsTheFiveStepsInOrder) {
 
     RecordingView view;
     view.panelLeft = -40000;
-    SelectBook(entry, view);
+    selectBook(entry, view);
 
     std::vector<int> expectedHidden = c.hiddenDirectly;
     for (const auto& name : c.procedures) {
@@ -161,10 +161,10 @@ TEST(SelectBook, EveryBookTitlesTheWindowAndLeavesItsChaptersVisible) {
     const QString prefix =
         QLatin1String(" Lirawen") + QString(48, u' ') + QLatin1String("Orvanta") + QString(4, u' ');
     RecordingView view;
-    SelectBook(BookCatalogue.front(), view);
+    selectBook(BookCatalogue.front(), view);
     for (const BookEntry& entry : BookCatalogue) {
         SCOPED_TRACE(entry.name.data());
-        SelectBook(entry, view);
+        selectBook(entry, view);
         EXPECT_EQ(view.title, prefix + QString(35, u' ') + entry.title);
         EXPECT_EQ(view.visibleChapters(), chaptersFromTo(1, entry.chapters));
     }
@@ -193,7 +193,7 @@ class SelectBookSequence : public ::testing::TestWithParam<SequenceCase> {};
 TEST_P(SelectBookSequence, SlotsAboveTheCountKeepEarlierLinks) {
     const SequenceCase& c = GetParam();
     RecordingView view;
-    for (const char* name : c.books) SelectBook(book(name), view);
+    for (const char* name : c.books) selectBook(book(name), view);
     EXPECT_EQ(view.visibleChapters(), chaptersFromTo(1, c.visibleUpTo));
     for (const auto& s : c.expectedSlots) {
         SCOPED_TRACE(s.slot);
@@ -226,11 +226,11 @@ TEST(SelectBook, SameBookTwiceLeavesTheSameStateAndOnlyRewindsAgain) {
     for (const char* name : {"Awit", "Ecclesiastes", "Lucas", "Apocalipsis", "Judas"}) {
         SCOPED_TRACE(name);
         RecordingView view;
-        SelectBook(book("Awit"), view);
-        SelectBook(book(name), view);
+        selectBook(book("Awit"), view);
+        selectBook(book(name), view);
         const RecordingView first = view;
         view.panelLeft = -12345;
-        SelectBook(book(name), view);
+        selectBook(book(name), view);
         EXPECT_EQ(view.title, first.title);
         EXPECT_EQ(view.links, first.links);
         EXPECT_EQ(view.visible, first.visible);

@@ -33,15 +33,15 @@ QString linkOf(const char* name, int chapter) {
 TEST(OpenChapter, HandsOverTheSlotOfItsButton) {
     RecordingView view;
     RecordingOpener opener;
-    SelectBook(BookCatalogue.front(), view);
-    OpenChapter(1, view, opener, Folder);
-    OpenChapter(150, view, opener, Folder);
-    SelectBook(*findBook(u"Judas"), view);
-    OpenChapter(1, view, opener, Folder);
-    SelectBook(*findBook(u"Roma"), view);
-    SelectBook(*findBook(u"Lucas"), view);
-    OpenChapter(16, view, opener, Folder);
-    OpenChapter(16, view, opener, Folder);
+    selectBook(BookCatalogue.front(), view);
+    openChapter(1, view, opener, Folder);
+    openChapter(150, view, opener, Folder);
+    selectBook(*findBook(u"Judas"), view);
+    openChapter(1, view, opener, Folder);
+    selectBook(*findBook(u"Roma"), view);
+    selectBook(*findBook(u"Lucas"), view);
+    openChapter(16, view, opener, Folder);
+    openChapter(16, view, opener, Folder);
     const std::vector<Request> expected{
         {linkOf("Awit", 1), Folder},   {linkOf("Awit", 150), Folder}, {linkOf("Judas", 1), Folder},
         {linkOf("Lucas", 16), Folder}, {linkOf("Lucas", 16), Folder},
@@ -56,7 +56,7 @@ TEST(OpenChapter, PassesTheSlotTextUntouched) {
         RecordingView view;
         RecordingOpener opener;
         if (!text.isNull()) view.links[7] = text;
-        OpenChapter(7, view, opener, Folder);
+        openChapter(7, view, opener, Folder);
         ASSERT_EQ(opener.requests.size(), 1u);
         EXPECT_EQ(opener.requests[0].link, text);
         EXPECT_EQ(opener.requests[0].workingDirectory, Folder);

@@ -5,10 +5,12 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "design_site.h"
+#include "host/core/mouse_pointer.h"
 #include "host/core/units.h"
 #include "navigation/book_catalogue.h"
 #include "navigation/chapter_buttons.h"
 #include "navigation/strip_button_style.h"
+#include "navigation/strip_panels.h"
 
 namespace lirawen {
 
@@ -17,7 +19,6 @@ namespace {
 constexpr OleColor Black = 0;
 constexpr OleColor Yellow = 65535;
 constexpr OleColor DarkOlive = rgb(64, 64, 0);
-constexpr int CustomPointer = 99;
 
 FontPtr msSansSerif(std::int16_t weight) {
     return makeFont(
@@ -60,7 +61,7 @@ class Designer {
         b.setSkinUp(artwork_.picture(QLatin1String(skins.normal)));
         b.setSkinOver(artwork_.picture(QLatin1String(skins.hover)));
         b.setMouseIcon(artwork_.picture(QLatin1String(HandCursor)));
-        b.setMousePointer(CustomPointer);
+        b.setMousePointer(MousePointerCustom);
         style(b);
 
         auto store = std::make_shared<PropertyBag>();
@@ -156,11 +157,11 @@ FormLayout designForm1(const ArtworkFiles& artwork) {
 
     const OleColor desktop = systemColor(ColorDesktop);
     placements.push_back(
-        pictureBox("Picture1", "", 1530, 15, 12045, 780, Black, BorderStyle::FlatSingle));
-    placements.push_back(
-        pictureBox("Picture2", "Picture1", 0, 0, 60000, 780, desktop, BorderStyle::FlatSingle));
+        pictureBox(BookFrameName, "", 1530, 15, 12045, 780, Black, BorderStyle::FlatSingle));
+    placements.push_back(pictureBox(BookPanelName, BookFrameName, 0, 0, 60000, 780, desktop,
+                                    BorderStyle::FlatSingle));
     for (const BookEntry& book : BookCatalogue) {
-        placements.push_back(d.button(book.name, "Picture2", book.left(), BookButtonTop,
+        placements.push_back(d.button(book.name, BookPanelName, book.left(), BookButtonTop,
                                       BookButtonWidth, BookButtonHeight, book.toolTipText, BookSkin,
                                       [&book](ButtonEx& b) {
                                           b.setCaption(book.caption);
@@ -173,12 +174,12 @@ FormLayout designForm1(const ArtworkFiles& artwork) {
     }
 
     placements.push_back(
-        pictureBox("Picture4", "", 15, 840, 14070, 382, Black, BorderStyle::Sunken3D));
-    placements.push_back(
-        pictureBox("Picture5", "Picture4", 0, 0, 80400, 400, desktop, BorderStyle::None));
+        pictureBox(ChapterFrameName, "", 15, 840, 14070, 382, Black, BorderStyle::Sunken3D));
+    placements.push_back(pictureBox(ChapterPanelName, ChapterFrameName, 0, 0, 80400, 400, desktop,
+                                    BorderStyle::None));
     for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter) {
         const ChapterButton c = chapterButton(chapter);
-        placements.push_back(d.button(c.name, "Picture5", c.left, ChapterButtonTop,
+        placements.push_back(d.button(c.name, ChapterPanelName, c.left, ChapterButtonTop,
                                       ChapterButtonWidth, ChapterButtonHeight, c.toolTipText,
                                       ChapterSkin, [&c](ButtonEx& b) {
                                           b.setCaption(c.caption);

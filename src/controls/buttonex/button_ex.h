@@ -87,20 +87,20 @@ class ButtonEx final : public Control {
     void setWhatsThisHelpID(std::int32_t value);
 
     // Internal state, readable for the host's tests and tools.
-    std::int32_t currentState() const { return CurrentState; }
-    bool focusShown() const { return FocusShown; }
-    const QString& lastHoverEvent() const { return LastHoverEvent; }
+    ButtonState currentState() const { return currentState_; }
+    bool focusShown() const { return focusShown_; }
+    const QString& lastHoverEvent() const { return lastHoverEvent_; }
 
   private:
-    // Painting: Redraw is the single entry; everything that changes the look calls it.
-    void Redraw(std::int32_t state);
-    void PaintSkin(std::int32_t state, bool focus);
-    void PaintEdges(std::int32_t state, bool focus);
-    void PaintCaption(std::int32_t state);
+    // Painting: redraw is the single entry; everything that changes the look calls it.
+    void redraw(ButtonState state);
+    void paintSkin(ButtonState state, bool focus);
+    void paintEdges(ButtonState state, bool focus);
+    void paintCaption(ButtonState state);
 
     // Every event goes out through here, by its exact name.
-    void RaiseNamedEvent(const QString& name, std::initializer_list<EventArg> args = {});
-    friend struct NamedEventProbe;  // lets the tests call RaiseNamedEvent by any name
+    void raiseNamedEvent(const QString& name, std::initializer_list<EventArg> args = {});
+    friend struct NamedEventProbe;  // lets the tests call raiseNamedEvent by any name
     void raiseMouseEvent(const QString& name, int button, int shift, float x, float y);
 
     // Setters name themselves with literals, so that telling the host allocates nothing.
@@ -134,9 +134,9 @@ class ButtonEx final : public Control {
     std::int32_t value_ = 0;
     std::int32_t whatsThisHelpID_ = 0;
 
-    std::int32_t CurrentState = 0;
-    bool FocusShown = false;
-    QString LastHoverEvent;
+    ButtonState currentState_ = ButtonState::Down;
+    bool focusShown_ = false;
+    QString lastHoverEvent_;
     // The click key held down in keyboard mode, or 0: its release clicks.
     int heldClickKey_ = 0;
 };

@@ -3,6 +3,8 @@
 
 namespace lirawen {
 
+using enum ButtonState;
+
 namespace {
 
 const QString MouseEnter = QStringLiteral("MouseEnter");
@@ -20,7 +22,7 @@ float toFloat(const EventArg& arg) {
 
 }  // namespace
 
-void ButtonEx::RaiseNamedEvent(const QString& name, std::initializer_list<EventArg> args) {
+void ButtonEx::raiseNamedEvent(const QString& name, std::initializer_list<EventArg> args) {
     const EventArg* a = args.begin();
     if (name == QLatin1String("Click") || name == QLatin1String("Resize")) {
         site_.raiseEvent(name, {});
@@ -35,19 +37,19 @@ void ButtonEx::RaiseNamedEvent(const QString& name, std::initializer_list<EventA
         const EventArg converted[] = {toInt16(a[0]), toInt16(a[1]), toFloat(a[2]), toFloat(a[3])};
         site_.raiseEvent(name, converted);
     } else if (name == MouseEnter) {
-        if (LastHoverEvent != MouseEnter) site_.raiseEvent(name, {});
-        LastHoverEvent = name;
+        if (lastHoverEvent_ != MouseEnter) site_.raiseEvent(name, {});
+        lastHoverEvent_ = name;
     } else if (name == MouseExit) {
         // Only an enter is followed by an exit. A control pressed before any move and dragged
         // off has raised no MouseEnter yet, and its container must not see an exit first.
-        if (LastHoverEvent == MouseEnter) site_.raiseEvent(name, {});
-        LastHoverEvent = name;
+        if (lastHoverEvent_ == MouseEnter) site_.raiseEvent(name, {});
+        lastHoverEvent_ = name;
     }
 }
 
 // The container sees positions in twips.
 void ButtonEx::raiseMouseEvent(const QString& name, int button, int shift, float x, float y) {
-    RaiseNamedEvent(name, {static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift),
+    raiseNamedEvent(name, {static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift),
                            static_cast<float>(x * site_.twipsPerPixelX()),
                            static_cast<float>(y * site_.twipsPerPixelY())});
 }
@@ -55,14 +57,14 @@ void ButtonEx::raiseMouseEvent(const QString& name, int button, int shift, float
 void ButtonEx::mouseDown(int button, int shift, float x, float y) {
     if (button == 1) {
         // Stored directly, not through the setter: no notification and no redraw in Value.
-        value_ = CurrentState == Down ? Up : Down;
-        Redraw(Down);
+        value_ = static_cast<std::int32_t>(currentState_ == Down ? Up : Down);
+        redraw(Down);
     }
     raiseMouseEvent(QStringLiteral("MouseDown"), button, shift, x, y);
 }
 
 void ButtonEx::mouseUp(int button, int shift, float x, float y) {
-    if (button == 1) Redraw(Up);
+    if (button == 1) redraw(Up);
     raiseMouseEvent(QStringLiteral("MouseUp"), button, shift, x, y);
 }
 
@@ -70,13 +72,13 @@ void ButtonEx::mouseMove(int button, int shift, float x, float y) {
     if (site_.ambientUserMode() && !site_.timerEnabled()) {
         site_.setTimerEnabled(true);
     } else if (button == 0) {
-        if (CurrentState != Over) Redraw(Over);
+        if (currentState_ != Over) redraw(Over);
     } else if (button == 1) {
-        if (CurrentState != Down) Redraw(Down);
+        if (currentState_ != Down) redraw(Down);
     }
     const Surface& surface = site_.surface();
     if (x >= 0 && x <= surface.drawableWidth() && y >= 0 && y <= surface.drawableHeight()) {
-        RaiseNamedEvent(MouseEnter);
+        raiseNamedEvent(MouseEnter);
         raiseMouseEvent(QStringLiteral("MouseMove"), button, shift, x, y);
     }
 }
@@ -89,16 +91,16 @@ void ButtonEx::timerTick() {
                          p.y() > surface.drawableHeight();
     if (!outside) return;
     site_.setTimerEnabled(false);
-    RaiseNamedEvent(MouseExit);
-    if (CurrentState != Up) Redraw(Up);
+    raiseNamedEvent(MouseExit);
+    if (currentState_ != Up) redraw(Up);
 }
 
 void ButtonEx::click() {
-    RaiseNamedEvent(QStringLiteral("Click"));
+    raiseNamedEvent(QStringLiteral("Click"));
 }
 
 void ButtonEx::accessKeyPress(int) {
-    RaiseNamedEvent(QStringLiteral("Click"));
+    raiseNamedEvent(QStringLiteral("Click"));
 }
 
 // In keyboard mode a click key works the button as the left mouse button does: the press draws
@@ -106,53 +108,53 @@ void ButtonEx::accessKeyPress(int) {
 void ButtonEx::keyDown(int keyCode, int shift) {
     if (site_.keyboardMode() && isClickKey(keyCode) && heldClickKey_ == 0) {
         heldClickKey_ = keyCode;
-        value_ = CurrentState == Down ? Up : Down;
-        Redraw(Down);
+        value_ = static_cast<std::int32_t>(currentState_ == Down ? Up : Down);
+        redraw(Down);
     }
-    RaiseNamedEvent(QStringLiteral("KeyDown"),
+    raiseNamedEvent(QStringLiteral("KeyDown"),
                     {static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift)});
 }
 
 void ButtonEx::keyPress(int keyAscii) {
-    RaiseNamedEvent(QStringLiteral("KeyPress"), {static_cast<std::int16_t>(keyAscii)});
+    raiseNamedEvent(QStringLiteral("KeyPress"), {static_cast<std::int16_t>(keyAscii)});
 }
 
 void ButtonEx::keyUp(int keyCode, int shift) {
     const bool click = heldClickKey_ != 0 && keyCode == heldClickKey_;
     if (click) {
         heldClickKey_ = 0;
-        Redraw(Up);
+        redraw(Up);
     }
-    RaiseNamedEvent(QStringLiteral("KeyUp"),
+    raiseNamedEvent(QStringLiteral("KeyUp"),
                     {static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift)});
-    if (click) RaiseNamedEvent(QStringLiteral("Click"));
+    if (click) raiseNamedEvent(QStringLiteral("Click"));
 }
 
 void ButtonEx::gotFocus() {
-    FocusShown = true;
-    Redraw(CurrentState);
+    focusShown_ = true;
+    redraw(currentState_);
 }
 
 // A click key still held when the focus goes clicks nothing: the button comes back up.
 void ButtonEx::lostFocus() {
-    FocusShown = false;
+    focusShown_ = false;
     if (heldClickKey_ != 0) {
         heldClickKey_ = 0;
-        Redraw(Up);
+        redraw(Up);
         return;
     }
-    Redraw(CurrentState);
+    redraw(currentState_);
 }
 
 void ButtonEx::ambientChanged(const QString& name) {
     if (name != QLatin1String("DisplayAsDefault")) return;
-    FocusShown = site_.ambientDisplayAsDefault();
-    Redraw(CurrentState);
+    focusShown_ = site_.ambientDisplayAsDefault();
+    redraw(currentState_);
 }
 
 void ButtonEx::resize() {
-    Redraw(Up);
-    RaiseNamedEvent(QStringLiteral("Resize"));
+    redraw(Up);
+    raiseNamedEvent(QStringLiteral("Resize"));
 }
 
 }  // namespace lirawen

@@ -1,11 +1,14 @@
-// Painting: every look of the button comes from Redraw.
+// Painting: every look of the button comes from redraw.
 #include <algorithm>
 #include <array>
 #include <limits>
 
 #include "controls/buttonex/button_ex.h"
+#include "controls/buttonex/button_ex_defaults.h"
 
 namespace lirawen {
+
+using enum ButtonState;
 
 namespace {
 
@@ -16,7 +19,7 @@ constexpr double HiMetricPerTwip = 1.76;
 // The face shown for a state other than Up; a state without an entry, or whose skin is none,
 // keeps SkinUp.
 struct StateSkin {
-    std::int32_t state;
+    ButtonState state;
     PicturePtr ButtonEx::*skin;
 };
 
@@ -37,7 +40,7 @@ constexpr bool matches(Need need, bool value) {
 
 // The standard look: what is drawn for a state, the first matching row winning.
 struct EdgeRow {
-    std::int32_t state;
+    ButtonState state;
     Need appearanceOne;
     Need focus;
     std::array<EdgeCall, 2> calls;
@@ -66,8 +69,8 @@ int clampToInt(std::int64_t value) {
 
 }  // namespace
 
-void ButtonEx::Redraw(std::int32_t state) {
-    const bool focus = FocusShown;
+void ButtonEx::redraw(ButtonState state) {
+    const bool focus = focusShown_;
     bool userMode = false;
     Surface& surface = site_.surface();
     surface.setPicture(nullptr);
@@ -78,20 +81,20 @@ void ButtonEx::Redraw(std::int32_t state) {
         userMode = site_.ambientUserMode();
     } catch (...) {
     }
-    if (style_ == 1) {
-        if (value_ == Down)
+    if (style_ == buttonex::StyleToggle) {
+        if (static_cast<ButtonState>(value_) == Down)
             state = Down;
         else if (state != Over)
             state = Up;
     }
-    if (appearance_ == 2 && skinUp_)
-        PaintSkin(state, focus && userMode);
+    if (appearance_ == buttonex::AppearanceSkinned && skinUp_)
+        paintSkin(state, focus && userMode);
     else
-        PaintEdges(state, focus && userMode);
-    PaintCaption(state);
+        paintEdges(state, focus && userMode);
+    paintCaption(state);
 }
 
-void ButtonEx::PaintSkin(std::int32_t state, bool focus) {
+void ButtonEx::paintSkin(ButtonState state, bool focus) {
     static constexpr std::array<StateSkin, 4> StateSkins{{
         {Down, &ButtonEx::skinDown_},
         {Over, &ButtonEx::skinOver_},
@@ -99,10 +102,10 @@ void ButtonEx::PaintSkin(std::int32_t state, bool focus) {
         {Focused, &ButtonEx::skinFocus_},
     }};
 
-    CurrentState = state;
+    currentState_ = state;
     if (!enabled_) {
         state = Disabled;
-        CurrentState = Disabled;
+        currentState_ = Disabled;
     } else if (focus && state == Up) {
         state = Focused;
     }
@@ -120,7 +123,7 @@ void ButtonEx::PaintSkin(std::int32_t state, bool focus) {
     site_.setHeightTwips(shown->heightHiMetric() / HiMetricPerTwip);
 }
 
-void ButtonEx::PaintEdges(std::int32_t state, bool focus) {
+void ButtonEx::paintEdges(ButtonState state, bool focus) {
     Surface& surface = site_.surface();
     surface.setBackStyle(BackStyle::Opaque);
     const int width = surface.drawableWidth();
@@ -129,7 +132,8 @@ void ButtonEx::PaintEdges(std::int32_t state, bool focus) {
 
     bool focusRect = focus;
     for (const EdgeRow& row : EdgeRows) {
-        if (row.state != state || !matches(row.appearanceOne, appearance_ == 1) ||
+        if (row.state != state ||
+            !matches(row.appearanceOne, appearance_ == buttonex::Appearance3D) ||
             !matches(row.focus, focus))
             continue;
         for (int i = 0; i < row.callCount; ++i)
@@ -143,13 +147,13 @@ void ButtonEx::PaintEdges(std::int32_t state, bool focus) {
         surface.drawFocusRect(platformRect(4, 4, width - 4, height - 4));
         surface.setForeColor(previous);
     }
-    CurrentState = state;
+    currentState_ = state;
 }
 
-void ButtonEx::PaintCaption(std::int32_t state) {
+void ButtonEx::paintCaption(ButtonState state) {
     Surface& surface = site_.surface();
     surface.setForeColor(foreColor_);
-    if (state == Over || (state == Down && LastHoverEvent != QLatin1String("MouseExit")))
+    if (state == Over || (state == Down && lastHoverEvent_ != QLatin1String("MouseExit")))
         surface.setForeColor(highlightColor_);
 
     const int sw = surface.drawableWidth();

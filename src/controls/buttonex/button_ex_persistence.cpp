@@ -6,9 +6,7 @@ namespace lirawen {
 
 namespace {
 
-using buttonex::ButtonFace;
-using buttonex::ButtonText;
-using buttonex::PureBlue;
+using namespace buttonex;
 
 constexpr int InitialWidthTwips = 1200;
 constexpr int InitialHeightTwips = 360;
@@ -67,6 +65,13 @@ Value colour(OleColor c) {
     return static_cast<std::int32_t>(c);
 }
 
+OleColor oleColor(std::int64_t c) {
+    return static_cast<OleColor>(c);
+}
+
+const QString CaptionFallback = QLatin1String(DefaultCaption);
+const QString ToolTipTextFallback = QLatin1String(DefaultToolTipText);
+
 }  // namespace
 
 void ButtonEx::initialize() {
@@ -76,28 +81,28 @@ void ButtonEx::initialize() {
 }
 
 void ButtonEx::initProperties() {
-    setAppearance(2);
-    setBackColor(static_cast<OleColor>(ButtonFace));
-    setCaption(QStringLiteral("ButtonEx1"));
-    setCaptionOffsetX(0);
-    setCaptionOffsetY(0);
-    setEnabled(true);
-    setForeColor(static_cast<OleColor>(ButtonText));
+    setAppearance(DefaultAppearance);
+    setBackColor(oleColor(DefaultBackColor));
+    setCaption(CaptionFallback);
+    setCaptionOffsetX(DefaultCaptionOffsetX);
+    setCaptionOffsetY(DefaultCaptionOffsetY);
+    setEnabled(DefaultEnabled);
+    setForeColor(oleColor(DefaultForeColor));
     setFont(site_.ambientFont());
-    setHighlightColor(static_cast<OleColor>(ButtonText));
+    setHighlightColor(oleColor(DefaultHighlightColor));
     setMouseIcon(Picture::makeEmpty());
-    setMousePointer(0);
-    setRightToLeft(false);
+    setMousePointer(DefaultMousePointer);
+    setRightToLeft(DefaultRightToLeft);
     setSkinDisabled(Picture::makeEmpty());
     setSkinDown(Picture::makeEmpty());
     setSkinFocus(Picture::makeEmpty());
     setSkinOver(Picture::makeEmpty());
     setSkinUp(Picture::makeEmpty());
-    setStyle(0);
-    setToolTipText(QString());
-    setTransparentColor(static_cast<OleColor>(PureBlue));
-    setValue(1);
-    setWhatsThisHelpID(0);
+    setStyle(DefaultStyle);
+    setToolTipText(ToolTipTextFallback);
+    setTransparentColor(oleColor(DefaultTransparentColor));
+    setValue(DefaultValue);
+    setWhatsThisHelpID(DefaultWhatsThisHelpID);
 }
 
 void ButtonEx::readProperties(const PropertyStore& store) {
@@ -122,29 +127,31 @@ void ButtonEx::readProperties(const PropertyStore& store) {
         (this->*set)(toPicture(store.read(key, PicturePtr()), key));
     };
 
-    integer(QStringLiteral("Appearance"), 2, &ButtonEx::setAppearance);
-    color(QStringLiteral("BackColor"), ButtonFace, &ButtonEx::setBackColor);
-    text(QStringLiteral("Caption"), QStringLiteral("ButtonEx1"), &ButtonEx::setCaption);
-    integer(QStringLiteral("CaptionOffsetX"), 0, &ButtonEx::setCaptionOffsetX);
-    integer(QStringLiteral("CaptionOffsetY"), 0, &ButtonEx::setCaptionOffsetY);
-    boolean(QStringLiteral("Enabled"), true, &ButtonEx::setEnabled);
-    color(QStringLiteral("ForeColor"), ButtonText, &ButtonEx::setForeColor);
+    integer(QStringLiteral("Appearance"), DefaultAppearance, &ButtonEx::setAppearance);
+    color(QStringLiteral("BackColor"), DefaultBackColor, &ButtonEx::setBackColor);
+    text(QStringLiteral("Caption"), CaptionFallback, &ButtonEx::setCaption);
+    integer(QStringLiteral("CaptionOffsetX"), DefaultCaptionOffsetX, &ButtonEx::setCaptionOffsetX);
+    integer(QStringLiteral("CaptionOffsetY"), DefaultCaptionOffsetY, &ButtonEx::setCaptionOffsetY);
+    boolean(QStringLiteral("Enabled"), DefaultEnabled, &ButtonEx::setEnabled);
+    color(QStringLiteral("ForeColor"), DefaultForeColor, &ButtonEx::setForeColor);
     const QString font = QStringLiteral("Font");
     setFont(toFont(store.read(font, site_.ambientFont()), font));
-    color(QStringLiteral("HighlightColor"), ButtonText, &ButtonEx::setHighlightColor);
+    color(QStringLiteral("HighlightColor"), DefaultHighlightColor, &ButtonEx::setHighlightColor);
     picture(QStringLiteral("MouseIcon"), &ButtonEx::setMouseIcon);
-    integer(QStringLiteral("MousePointer"), 0, &ButtonEx::setMousePointer);
-    boolean(QStringLiteral("RightToLeft"), false, &ButtonEx::setRightToLeft);
+    integer(QStringLiteral("MousePointer"), DefaultMousePointer, &ButtonEx::setMousePointer);
+    boolean(QStringLiteral("RightToLeft"), DefaultRightToLeft, &ButtonEx::setRightToLeft);
     picture(QStringLiteral("SkinDisabled"), &ButtonEx::setSkinDisabled);
     picture(QStringLiteral("SkinDown"), &ButtonEx::setSkinDown);
     picture(QStringLiteral("SkinFocus"), &ButtonEx::setSkinFocus);
     picture(QStringLiteral("SkinOver"), &ButtonEx::setSkinOver);
     picture(QStringLiteral("SkinUp"), &ButtonEx::setSkinUp);
-    integer(QStringLiteral("Style"), 0, &ButtonEx::setStyle);
-    text(QStringLiteral("ToolTipText"), QString(), &ButtonEx::setToolTipText);
-    color(QStringLiteral("TransparentColor"), PureBlue, &ButtonEx::setTransparentColor);
-    integer(QStringLiteral("Value"), 1, &ButtonEx::setValue);
-    integer(QStringLiteral("WhatsThisHelpID"), 0, &ButtonEx::setWhatsThisHelpID);
+    integer(QStringLiteral("Style"), DefaultStyle, &ButtonEx::setStyle);
+    text(QStringLiteral("ToolTipText"), ToolTipTextFallback, &ButtonEx::setToolTipText);
+    color(QStringLiteral("TransparentColor"), DefaultTransparentColor,
+          &ButtonEx::setTransparentColor);
+    integer(QStringLiteral("Value"), DefaultValue, &ButtonEx::setValue);
+    integer(QStringLiteral("WhatsThisHelpID"), DefaultWhatsThisHelpID,
+            &ButtonEx::setWhatsThisHelpID);
 }
 
 void ButtonEx::writeProperties(PropertyStore& store) const {
@@ -152,28 +159,28 @@ void ButtonEx::writeProperties(PropertyStore& store) const {
         store.write(QLatin1String(key), v, fallback);
     };
     const PicturePtr none;
-    write("Appearance", appearance_, std::int32_t{2});
-    write("Enabled", enabled_, true);
-    write("BackColor", colour(backColor_), colour(ButtonFace));
-    write("Caption", caption_, QStringLiteral("ButtonEx1"));
-    write("CaptionOffsetX", captionOffsetX_, std::int32_t{0});
-    write("CaptionOffsetY", captionOffsetY_, std::int32_t{0});
-    write("ForeColor", colour(foreColor_), colour(ButtonText));
+    write("Appearance", appearance_, DefaultAppearance);
+    write("Enabled", enabled_, DefaultEnabled);
+    write("BackColor", colour(backColor_), colour(DefaultBackColor));
+    write("Caption", caption_, CaptionFallback);
+    write("CaptionOffsetX", captionOffsetX_, DefaultCaptionOffsetX);
+    write("CaptionOffsetY", captionOffsetY_, DefaultCaptionOffsetY);
+    write("ForeColor", colour(foreColor_), colour(DefaultForeColor));
     write("Font", font_, site_.ambientFont());
-    write("HighlightColor", colour(highlightColor_), colour(ButtonText));
-    write("RightToLeft", rightToLeft_, false);
-    write("TransparentColor", colour(transparentColor_), colour(PureBlue));
+    write("HighlightColor", colour(highlightColor_), colour(DefaultHighlightColor));
+    write("RightToLeft", rightToLeft_, DefaultRightToLeft);
+    write("TransparentColor", colour(transparentColor_), colour(DefaultTransparentColor));
     write("MouseIcon", mouseIcon_, none);
-    write("MousePointer", mousePointer_, std::int32_t{0});
+    write("MousePointer", mousePointer_, DefaultMousePointer);
     write("SkinDisabled", skinDisabled_, none);
     write("SkinDown", skinDown_, none);
     write("SkinFocus", skinFocus_, none);
     write("SkinOver", skinOver_, none);
     write("SkinUp", skinUp_, none);
-    write("Style", style_, std::int32_t{0});
-    write("ToolTipText", toolTipText_, QString());
-    write("Value", value_, std::int32_t{1});
-    write("WhatsThisHelpID", whatsThisHelpID_, std::int32_t{0});
+    write("Style", style_, DefaultStyle);
+    write("ToolTipText", toolTipText_, ToolTipTextFallback);
+    write("Value", value_, DefaultValue);
+    write("WhatsThisHelpID", whatsThisHelpID_, DefaultWhatsThisHelpID);
 }
 
 }  // namespace lirawen

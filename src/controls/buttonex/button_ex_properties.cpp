@@ -7,25 +7,27 @@
 
 namespace lirawen {
 
+using enum ButtonState;
+
 ButtonEx::ButtonEx(ControlSite& site) : site_(site) {}
 
 void ButtonEx::setAppearance(std::int32_t value) {
     appearance_ = value;
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("Appearance"));
 }
 
 void ButtonEx::setBackColor(OleColor value) {
     backColor_ = value;
     site_.surface().setBackColor(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("BackColor"));
 }
 
 void ButtonEx::setCaption(const QString& value) {
     caption_ = value;
     registerAccessKey(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("Caption"));
 }
 
@@ -45,41 +47,41 @@ void ButtonEx::registerAccessKey(const QString& caption) {
 
 void ButtonEx::setCaptionOffsetX(std::int32_t value) {
     captionOffsetX_ = value;
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("CaptionOffsetX"));
 }
 
 void ButtonEx::setCaptionOffsetY(std::int32_t value) {
     captionOffsetY_ = value;
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("CaptionOffsetY"));
 }
 
 void ButtonEx::setEnabled(bool value) {
     enabled_ = value;
     site_.surface().setEnabled(value);
-    if (value) CurrentState = Up;
-    Redraw(CurrentState);
+    if (value) currentState_ = Up;
+    redraw(currentState_);
     notify(QStringLiteral("Enabled"));
 }
 
 void ButtonEx::setForeColor(OleColor value) {
     foreColor_ = value;
     site_.surface().setForeColor(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("ForeColor"));
 }
 
 void ButtonEx::setFont(FontPtr value) {
     font_ = std::move(value);
     site_.surface().setFont(font_);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("Font"));
 }
 
 void ButtonEx::setHighlightColor(OleColor value) {
     highlightColor_ = value;
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("HighlightColor"));
 }
 
@@ -103,43 +105,43 @@ void ButtonEx::setMousePointer(std::int32_t value) {
 void ButtonEx::setRightToLeft(bool value) {
     rightToLeft_ = value;
     site_.surface().setRightToLeft(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("RightToLeft"));
 }
 
 void ButtonEx::setSkinDisabled(PicturePtr value) {
     skinDisabled_ = std::move(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("SkinDisabled"));
 }
 
 void ButtonEx::setSkinDown(PicturePtr value) {
     skinDown_ = std::move(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("SkinDown"));
 }
 
 void ButtonEx::setSkinFocus(PicturePtr value) {
     skinFocus_ = std::move(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("SkinFocus"));
 }
 
 void ButtonEx::setSkinOver(PicturePtr value) {
     skinOver_ = std::move(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("SkinOver"));
 }
 
 void ButtonEx::setSkinUp(PicturePtr value) {
     skinUp_ = std::move(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("SkinUp"));
 }
 
 void ButtonEx::setStyle(std::int32_t value) {
     style_ = value;
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("Style"));
 }
 
@@ -151,13 +153,13 @@ void ButtonEx::setToolTipText(const QString& value) {
 void ButtonEx::setTransparentColor(OleColor value) {
     transparentColor_ = value;
     site_.surface().setMaskColor(value);
-    Redraw(CurrentState);
+    redraw(currentState_);
     notify(QStringLiteral("TransparentColor"));
 }
 
 void ButtonEx::setValue(std::int32_t value) {
     value_ = value;
-    Redraw(value);
+    redraw(static_cast<ButtonState>(value));
     notify(QStringLiteral("Value"));
 }
 

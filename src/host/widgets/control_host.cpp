@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QTimerEvent>
 
+#include "host/core/mouse_pointer.h"
 #include "host/core/units.h"
 #include "host/forms/keyboard_mode.h"
 #include "host/surface/surface_replay.h"
@@ -38,7 +39,7 @@ int shiftBits(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
-// The host's pointer codes; 99 is the control's own picture and is handled apart.
+// The host's pointer codes; MousePointerCustom is the control's own picture and is handled apart.
 // The cursor made from a picture, made once a picture: the buttons of a stored layout share
 // their few pictures, and making a cursor is dear. The cache belongs to the application, so its
 // cursors go before the platform does; it holds each picture so that no address is reused.
@@ -197,9 +198,9 @@ void ControlHost::applyShape() {
 
 void ControlHost::applyCursor() {
     const PicturePtr& icon = surface().mouseIcon();
-    if (surface().mousePointer() == 99 && icon && icon->hasImage()) {
+    if (surface().mousePointer() == MousePointerCustom && icon && icon->hasImage()) {
         setCursor(pictureCursor(icon));
-    } else if (surface().mousePointer() == 0) {
+    } else if (surface().mousePointer() == MousePointerDefault) {
         if (testAttribute(Qt::WA_SetCursor)) unsetCursor();
     } else {
         setCursor(pointerShape(surface().mousePointer()));

@@ -188,7 +188,7 @@ TEST(ButtonExSequence, HandlersSeeTheLookOfTheirStep) {
         int code;
         float x, y;
         Pre pre;
-        std::int32_t state;
+        ButtonState state;
         std::int32_t value;
     };
     const Seen cases[] = {

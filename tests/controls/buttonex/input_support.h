@@ -11,6 +11,8 @@
 
 namespace lirawen::input_test {
 
+using enum ButtonState;
+
 // The new control's 1200 x 360 twips.
 constexpr int Width = 80;
 constexpr int Height = 24;
@@ -42,7 +44,7 @@ struct Fixture {
     }
     // Every redraw clears the surface, so any image change means the control redrew.
     bool drew() const { return drawn.images > 0; }
-    std::int32_t state() const { return button.currentState(); }
+    ButtonState state() const { return button.currentState(); }
 };
 
 // The events raised, as "Name(arg,...)" separated by spaces; 16-bit integers print as plain
@@ -68,9 +70,9 @@ inline std::string describe(const std::vector<testing::ScriptedSite::RaisedEvent
 
 // Where a case starts. Defaults: a hovered push button at rest, tracking, in a live window.
 struct Pre {
-    std::int32_t state = Up;
+    ButtonState state = ButtonState::Up;
     std::int32_t value = 1;
-    const char* hover = "MouseEnter";  // LastHoverEvent
+    const char* hover = "MouseEnter";  // lastHoverEvent
     bool userMode = true;
     bool timer = true;
     bool focus = false;

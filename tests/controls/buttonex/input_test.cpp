@@ -6,7 +6,7 @@ namespace lirawen {
 // Reaches the control's private event raiser.
 struct NamedEventProbe {
     static void raise(ButtonEx& button, const QString& name, std::initializer_list<EventArg> args) {
-        button.RaiseNamedEvent(name, args);
+        button.raiseNamedEvent(name, args);
     }
 };
 
@@ -15,7 +15,7 @@ namespace {
 
 // Where a case ends. `hover` and `focus` left out mean unchanged.
 struct Post {
-    std::int32_t state;
+    ButtonState state;
     std::int32_t value;
     bool timer;
     bool drew;
@@ -38,8 +38,8 @@ struct Transition {
 };
 
 // Each row: the input (mouse-button bits or key, then the pointer or cursor position), the state
-// it meets, and the state it leaves: CurrentState, Value, Timer1 running, redrawn, the events
-// raised in order with their arguments, LastHoverEvent and FocusShown.
+// it meets, and the state it leaves: currentState, Value, Timer1 running, redrawn, the events
+// raised in order with their arguments, lastHoverEvent and focusShown.
 // (10, 5) and (3, 7) lie inside the 80 x 24 control; 15 twips to a pixel.
 const Transition Transitions[] = {
     // Mouse move: the first one in a live window only starts Timer1.

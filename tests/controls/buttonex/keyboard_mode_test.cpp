@@ -22,7 +22,7 @@ struct KeyCase {
     const char* name;
     bool keyboardMode;
     std::vector<Step> steps;
-    std::int32_t state;  // after the last step
+    ButtonState state;  // after the last step
     const char* events;
 };
 

@@ -105,7 +105,7 @@ TEST(ButtonExModel, EmptyStoreYieldsTheStoredDefaults) {
 
 TEST(ButtonExModel, ACreatedInstanceHoldsNothingUntilInitialised) {
     Fixture f;
-    EXPECT_EQ(f.button.currentState(), 0);
+    EXPECT_EQ(static_cast<std::int32_t>(f.button.currentState()), 0);
     EXPECT_FALSE(f.button.focusShown());
     EXPECT_TRUE(f.button.lastHoverEvent().isEmpty());
     EXPECT_TRUE(f.button.caption().isEmpty());

@@ -3,6 +3,8 @@
 #include "paint_fixture.h"
 
 namespace lirawen {
+
+using enum ButtonState;
 namespace {
 
 using testing::captionPixels;
@@ -30,7 +32,7 @@ struct PlacementCase {
     const char* caption;
     std::int32_t offsetX;
     std::int32_t offsetY;
-    std::int32_t state;
+    ButtonState state;
     QPoint at;  // with the classic face; else worked out from the measured extent
     friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -89,7 +91,7 @@ TEST(CaptionMetrics, EmptyCaptionDrawsNothing) {
 
 struct ColourCase {
     const char* name;
-    std::int32_t state;
+    ButtonState state;
     const char* lastHover;  // "", "MouseEnter" or "MouseExit"
     OleColor color;
     friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
@@ -134,7 +136,7 @@ struct ToggleCase {
     const char* name;
     std::int32_t value;
     Ask ask;
-    std::int32_t painted;
+    ButtonState painted;
     friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(ButtonEx, ToggleRule,
 struct EmbossCase {
     const char* name;
     bool skinned;
-    std::int32_t state;
+    ButtonState state;
     int shift;
     friend void PrintTo(const EmbossCase& c, std::ostream* os) { *os << c.name; }
 };

@@ -42,7 +42,7 @@ struct PaintedButton {
     }
     // A plain push button's look ignores Value, and the Value setter repaints in the value
     // given: the way to ask for any state.
-    void paint(std::int32_t state) { button.setValue(state); }
+    void paint(ButtonState state) { button.setValue(static_cast<std::int32_t>(state)); }
 };
 
 using PixelSet = std::set<std::pair<int, int>>;

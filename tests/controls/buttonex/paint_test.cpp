@@ -5,6 +5,8 @@
 #include "paint_fixture.h"
 
 namespace lirawen {
+
+using enum ButtonState;
 namespace {
 
 using testing::Back;
@@ -31,14 +33,14 @@ struct Skins {
 
 struct SkinCase {
     const char* name;
-    std::int32_t requested;
+    ButtonState requested;
     const char* skinsSet;  // of "ODFX", the others none; SkinUp is always set
     bool enabled;
     bool focus;
     bool userMode;
     bool userModeUnreadable;
     char shown;
-    std::int32_t currentState;
+    ButtonState currentState;
     friend void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         SkinCase{"DisabledCodeWhileEnabled", Disabled, "ODFX", true, false, true, false, 'X',
                  Disabled},
         SkinCase{"FocusedCodeAsked", Focused, "ODFX", true, false, true, false, 'F', Focused},
-        SkinCase{"OtherValue", 7, "ODFX", true, true, true, false, 'U', 7}),
+        SkinCase{"OtherValue", ButtonState{7}, "ODFX", true, true, true, false, 'U',
+                 ButtonState{7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PaintSkinFaces, AFaceWithoutAnImageShowsNoPictureAndGetsNoShape) {
@@ -113,7 +116,7 @@ TEST(PaintSkinFaces, PixelsInTheTransparentColourAreSeeThroughAndClickThrough) {
     Skins skins;
     b.button.setSkinUp(skins.pictures['U']);
     b.button.setSkinOver(skins.pictures['O']);
-    for (std::int32_t state : {Up, Over}) {
+    for (ButtonState state : {Up, Over}) {
         b.paint(state);
         EXPECT_TRUE(b.surface().isSeeThrough(0, 0));
         EXPECT_FALSE(b.surface().isSeeThrough(1, 0));
@@ -191,7 +194,7 @@ const Pixels Sunken{"SSSSSSSSSSSW", "SDDDDDDDDDLW", "SD........LW", "SD........L
 
 struct EdgeCase {
     const char* name;
-    std::int32_t state;
+    ButtonState state;
     std::int32_t appearance;
     bool focus;
     bool userMode;
@@ -241,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"DownWithFocus", Down, 0, true, true, &DefaultPressed, true},
                       EdgeCase{"Down", Down, 1, false, true, &Sunken, false},
                       EdgeCase{"DisabledCodeWithFocus", Disabled, 1, true, true, &Flat, true},
-                      EdgeCase{"OtherValue", 7, 1, false, true, &Flat, false}),
+                      EdgeCase{"OtherValue", ButtonState{7}, 1, false, true, &Flat, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

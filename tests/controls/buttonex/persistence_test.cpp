@@ -9,6 +9,8 @@
 #include "support/scripted_site.h"
 
 namespace lirawen {
+
+using enum ButtonState;
 namespace {
 
 struct Fixture {

@@ -8,6 +8,8 @@
 #include "support/scripted_site.h"
 
 namespace lirawen {
+
+using enum ButtonState;
 namespace {
 
 // Watches the surface while a setter runs: how often the image is repainted, which state the
@@ -18,7 +20,7 @@ struct Recorder final : SurfaceObserver {
     const ButtonEx& button;
     std::function<bool(const Surface&)> checkAtRedraw;
     int repaints = 0;
-    std::int32_t stateAtRedraw = -1;
+    ButtonState stateAtRedraw = static_cast<ButtonState>(-1);
     bool checkHeldAtRedraw = false;
     bool changedAfterNotification = false;
 
@@ -46,7 +48,7 @@ struct Fixture {
         button.initialize();
         button.initProperties();
         button.setAppearance(1);
-        button.setValue(Over);
+        button.setValue(static_cast<std::int32_t>(Over));
         site.clearLogs();
         site.surface_.setObserver(&recorder);
     }
@@ -60,7 +62,7 @@ struct SetterCase {
     // What the surface holds once the value is handed to it; null when nothing is handed.
     std::function<bool(const Surface&)> handed;
     Repaint repaint;
-    std::int32_t newValueState = 0;
+    ButtonState newValueState = ButtonState::Down;
 };
 
 TEST(ButtonExSetters, EachSetterHandsOverRepaintsAndNotifiesOnce) {
@@ -106,7 +108,8 @@ TEST(ButtonExSetters, EachSetterHandsOverRepaintsAndNotifiesOnce) {
          Repaint::None},
         {"TransparentColor", [](ButtonEx& b) { b.setTransparentColor(0x00FF00); },
          [](const Surface& s) { return s.maskColor() == 0x00FF00; }, Repaint::InCurrentState},
-        {"Value", [](ButtonEx& b) { b.setValue(Down); }, nullptr, Repaint::InNewValue, Down},
+        {"Value", [](ButtonEx& b) { b.setValue(static_cast<std::int32_t>(Down)); }, nullptr,
+         Repaint::InNewValue, Down},
         {"WhatsThisHelpID", [](ButtonEx& b) { b.setWhatsThisHelpID(42); }, nullptr, Repaint::None},
     };
     for (const auto& c : cases) {

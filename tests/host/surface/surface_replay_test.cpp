@@ -49,7 +49,7 @@ void standardEdges(Surface& s) {
     s.drawFocusRect(QRect(4, 4, s.drawableWidth() - 8, s.drawableHeight() - 8));
 }
 
-// Each face is drawn the way a button's Redraw draws it: clear, face, caption.
+// Each face is drawn the way a button's redraw draws it: clear, face, caption.
 const std::vector<Face> Faces{
     {"SkinnedBoldCaption",
      [](Surface& s) {
