@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "controls/buttonex/button_ex.h"
+#include "controls/buttonex/button_ex_defaults.h"
 #include "host/forms/control_instance.h"
 
 namespace {
@@ -62,7 +63,7 @@ BENCHMARK(BM_RedrawSkinnedChapterButton);
 void BM_RedrawStandardButton(benchmark::State& state) {
     ControlInstance site(AmbientFont);
     ButtonEx& button = newButton(site);
-    button.setAppearance(1);
+    button.setAppearance(buttonex::Appearance3D);
     redrawLoop(state, button, site.surface());
 }
 BENCHMARK(BM_RedrawStandardButton);
