@@ -102,6 +102,8 @@ class ButtonEx final : public Control {
     void raiseNamedEvent(const QString& name, std::initializer_list<EventArg> args = {});
     friend struct NamedEventProbe;  // lets the tests call raiseNamedEvent by any name
     void raiseMouseEvent(const QString& name, int button, int shift, float x, float y);
+    // The left mouse button or a click key goes down: Value flips and the button draws Down.
+    void press();
 
     // Setters name themselves with literals, so that telling the host allocates nothing.
     void notify(const QString& propertyName) { site_.propertyChanged(propertyName); }

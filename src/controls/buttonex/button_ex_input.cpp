@@ -55,12 +55,14 @@ void ButtonEx::raiseMouseEvent(const QString& name, int button, int shift, float
 }
 
 void ButtonEx::mouseDown(int button, int shift, float x, float y) {
-    if (button == 1) {
-        // Stored directly, not through the setter: no notification and no redraw in Value.
-        value_ = static_cast<std::int32_t>(currentState_ == Down ? Up : Down);
-        redraw(Down);
-    }
+    if (button == 1) press();
     raiseMouseEvent(QStringLiteral("MouseDown"), button, shift, x, y);
+}
+
+void ButtonEx::press() {
+    // Stored directly, not through the setter: no notification and no redraw in Value.
+    value_ = static_cast<std::int32_t>(currentState_ == Down ? Up : Down);
+    redraw(Down);
 }
 
 void ButtonEx::mouseUp(int button, int shift, float x, float y) {
@@ -108,8 +110,7 @@ void ButtonEx::accessKeyPress(int) {
 void ButtonEx::keyDown(int keyCode, int shift) {
     if (site_.keyboardMode() && isClickKey(keyCode) && heldClickKey_ == 0) {
         heldClickKey_ = keyCode;
-        value_ = static_cast<std::int32_t>(currentState_ == Down ? Up : Down);
-        redraw(Down);
+        press();
     }
     raiseNamedEvent(QStringLiteral("KeyDown"),
                     {static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift)});

@@ -2,41 +2,23 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
-// After Qt's headers: Xlib defines names that Qt uses.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "host/platform/x11_properties.h"
+
 #include <xcb/xcb.h>
+#include <algorithm>
 
 namespace lirawen {
 
 namespace {
 
-Display* x11Display() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    return x11->display();
-}
-
 bool hasAboveState(Display* display, Window window) {
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
     const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, window, state, 0, 32, False, XA_ATOM, &type, &format, &items,
-                           &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < items; ++i) found = found || atoms[i] == above;
-    }
-    if (data) XFree(data);
-    return found;
+    const std::vector<Atom> states = atomProperty(display, window, state);
+    return std::find(states.begin(), states.end(), above) != states.end();
 }
 
 }  // namespace

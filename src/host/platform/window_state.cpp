@@ -1,6 +1,5 @@
 #include "host/platform/window_state.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -9,7 +8,8 @@
 
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
+
+#include "host/platform/x11_properties.h"
 #define LIRAWEN_HAVE_X11 1
 #endif
 
@@ -32,32 +32,14 @@ constexpr unsigned long MotifFunctionsGiven = 1, MotifDecorationsGiven = 2;
 constexpr unsigned long MotifMove = 4, MotifClose = 32;
 constexpr unsigned long MotifResizeHandles = 4, MotifMinimizeBox = 32, MotifMaximizeBox = 64;
 
-Display* x11Display() {
-    // Only a window on an X display has X state; the offscreen platform, for one, has neither.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    return x11->display();
-}
-
 void askToBeLeftOut(Display* display, Window id, Atom state, const Atom (&skip)[2]) {
     // Merged with what Qt has put there: it keeps what it finds when it adds its own at mapping.
-    Atom wanted[32];
-    int count = 0;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, id, state, 0, 30, False, XA_ATOM, &type, &format, &items,
-                           &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < items && count < 30; ++i) wanted[count++] = atoms[i];
-    }
-    if (data) XFree(data);
+    std::vector<Atom> wanted = atomProperty(display, id, state);
     for (Atom s : skip)
-        if (std::find(wanted, wanted + count, s) == wanted + count) wanted[count++] = s;
+        if (std::find(wanted.begin(), wanted.end(), s) == wanted.end()) wanted.push_back(s);
     XChangeProperty(display, id, state, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(wanted), count);
+                    reinterpret_cast<unsigned char*>(wanted.data()),
+                    static_cast<int>(wanted.size()));
 }
 
 void offerMoveAndCloseOnly(Display* display, Window id, Atom motif) {
