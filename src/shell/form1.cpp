@@ -4,6 +4,7 @@
 
 #include "host/forms/keyboard_mode.h"
 #include "host/platform/platform.h"
+#include "host/platform/window_state.h"
 #include "host/widgets/control_host.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/picture_box.h"
@@ -14,7 +15,6 @@
 #include "navigation/strip_panels.h"
 #include "shell/accessible_texts.h"
 #include "shell/form1_layout.h"
-#include "shell/make_topmost.h"
 #include "shell/open_failure_notice.h"
 #include "shell/scroll_rules.h"
 
@@ -30,13 +30,13 @@ FormLayout builtLayout(StoreResult<FormLayout> layout) {
 }  // namespace
 
 Form1::Form1(const ControlFactories& factories, LinkOpener& opener)
-    : Form1(Form1Parts{form1Layout(), {}}, factories, opener) {}
+    : Form1(form1Layout(), factories, opener) {}
 
-Form1::Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener)
+Form1::Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, LinkOpener& opener)
     : opener_(opener),
       // The strips show a few of their buttons at first: the rest are made after the first frame.
-      window_(std::make_unique<FormWindow>(builtLayout(std::move(parts.layout)), factories, *this,
-                                           std::move(parts.controls), ControlsToBuild::InView)) {
+      window_(std::make_unique<FormWindow>(builtLayout(std::move(layout)), factories, *this,
+                                           ControlsToBuild::InView)) {
     for (int chapter = 1; chapter <= ChapterButtonCount; ++chapter)
         chapterNames_[chapter - 1] = chapterButtonName(chapter);
     opener_.onFailure(
@@ -53,7 +53,7 @@ void Form1::show() {
 
 // The window is never seen without a selected book: the first one is chosen before it shows.
 void Form1::load() {
-    makeTopmost(*window_);
+    makeTopmost(window_.get());
     click(QStringLiteral("Awit"));
 }
 

@@ -9,7 +9,6 @@
 #include "host/forms/form_layout.h"
 #include "host/store/store_codec.h"
 #include "navigation/main_window_view.h"
-#include "shell/form1_layout.h"
 #include "shell/player.h"
 
 namespace lirawen {
@@ -25,8 +24,8 @@ class Form1 final : public FormEvents, public MainWindowView {
     // Throws FormBuildError when the stored layout cannot be built. The buttons out of view when
     // the window first shows are made right after its first frame (FormWindow::finishBuilding).
     Form1(const ControlFactories& factories, LinkOpener& opener);
-    // From what was prepared beforehand (see prepareForm1()).
-    Form1(Form1Parts parts, const ControlFactories& factories, LinkOpener& opener);
+    // From the stored layout read beforehand (see form1Layout()).
+    Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, LinkOpener& opener);
     ~Form1() override;
 
     void show();

@@ -15,16 +15,4 @@ StoreResult<FormLayout> form1Layout() {
     return decodeFormLayout(QByteArrayView(resource.data(), resource.size()));
 }
 
-Form1Parts prepareForm1(const ControlFactories& factories) {
-    Form1Parts parts{form1Layout(), {}};
-    if (parts.layout && canPrepareWithoutApplication(*parts.layout.value)) {
-        parts.controls = prepareControls(*parts.layout.value, factories, ControlsToBuild::InView);
-        // These controls have read their values: let them go here rather than on the window's
-        // thread.
-        for (Placement& placement : parts.layout.value->placements)
-            if (parts.controls.contains(placement.name)) placement.store.reset();
-    }
-    return parts;
-}
-
 }  // namespace lirawen

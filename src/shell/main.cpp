@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QTextStream>
 #include <clocale>
-#include <future>
 
 #include "controls/buttonex/button_ex.h"
 #include "host/core/units.h"
@@ -61,11 +60,6 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("ButtonEx"),
          [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
     };
-    // The toolbar's stored layout is read, and its buttons built, while the application connects
-    // to the display: neither waits for the other. None of it needs the application object: the
-    // program decodes every picture of the layout itself (its tests hold the layout to that), and
-    // the buttons are only built here when their fonts come from glyph strikes.
-    auto parts = std::async(std::launch::async, lirawen::prepareForm1, std::cref(factories));
     lirawen::beginConnectingToDisplay();
     QApplication app(argc, argv);
     lirawen::endConnectingToDisplay();
@@ -84,11 +78,11 @@ int main(int argc, char* argv[]) {
 
     lirawen::XdgLinkOpener opener;
     try {
-        lirawen::Form1Parts prepared = parts.get();
-        if (const auto& layout = prepared.layout.value)
+        lirawen::StoreResult<lirawen::FormLayout> layout = lirawen::form1Layout();
+        if (layout)
             lirawen::fitScaleToScreen(
-                lirawen::pixelsFromTwips(layout->clientLeft + layout->clientWidth));
-        lirawen::Form1 form1(std::move(prepared), factories, opener);
+                lirawen::pixelsFromTwips(layout.value->clientLeft + layout.value->clientWidth));
+        lirawen::Form1 form1(std::move(layout), factories, opener);
         instance.listen([&form1] { lirawen::bringToFront(&form1.window()); });
         form1.show();
         return QApplication::exec();

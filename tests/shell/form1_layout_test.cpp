@@ -101,9 +101,8 @@ TEST(Form1Layout, EveryButtonsExtentIsItsSkinsSize) {
     }
 }
 
-// The program reads this layout on a second thread while the application object is being made;
-// Qt's image reader may need that object (it composes some icons with a painter), so every
-// picture here must be one the program decodes itself.
+// Every picture here must be one the program decodes itself: Qt's image reader would load its
+// plugins at start, and ten times the work for these files.
 TEST(Form1Layout, EveryPictureDecodesWithoutQtsImageReader) {
     std::vector<PicturePtr> pictures{layout().icon};
     for (const Placement& p : layout().placements)

@@ -7,15 +7,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
-#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "controls/buttonex/button_ex.h"
 #include "host/core/units.h"
+#include "host/forms/control_building.h"
 #include "host/forms/keyboard_mode.h"
 #include "host/forms/placements_in_view.h"
-#include "host/forms/prepared_controls.h"
 #include "host/widgets/control_host.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/picture_box.h"
@@ -287,57 +286,6 @@ struct NoEvents final : FormEvents {
     void controlEvent(const QString&, const QString&, std::span<const EventArg>) override {}
 };
 
-// The program builds the buttons on a second thread before the window exists; the window then
-// shows them exactly as the buttons it builds itself.
-TEST(Form1Build, ButtonsBuiltBeforeTheWindowShowAsTheOnesBuiltInIt) {
-    Form1Parts parts;
-    std::thread([&parts] { parts = prepareForm1(Factories); }).join();
-    const FormLayout layout = *form1Layout().value;
-    EXPECT_EQ(parts.controls.size(), controlsInView(layout).size());
-    RecordingOpener opener;
-    Form1 prepared(std::move(parts), Factories, opener);
-    Form1 inPlace(Factories, opener);
-    prepared.load();
-    inPlace.load();
-    prepared.window().finishBuilding();
-    inPlace.window().finishBuilding();
-    for (const Placement& p : layout.placements) {
-        if (p.kind != Placement::Kind::Control) continue;
-        SCOPED_TRACE(p.name.toStdString());
-        ControlHost* a = prepared.window().controlHost(p.name);
-        ControlHost* b = inPlace.window().controlHost(p.name);
-        EXPECT_EQ(a->geometry(), b->geometry());
-        EXPECT_EQ(a->surface().image(), b->surface().image());
-        EXPECT_EQ(a->surface().shape(), b->surface().shape());
-        EXPECT_EQ(a->cursor().shape(), b->cursor().shape());
-        EXPECT_EQ(a->cursor().hotSpot(), b->cursor().hotSpot());
-        EXPECT_EQ(a->isEnabled(), b->isEnabled());
-        EXPECT_EQ(a->isVisibleTo(&prepared.window()), b->isVisibleTo(&inPlace.window()));
-        EXPECT_EQ(a->instance().timerEnabled(), b->instance().timerEnabled());
-        EXPECT_EQ(a->instance().timerInterval(), b->instance().timerInterval());
-    }
-}
-
-// Fonts that are not drawn from a glyph strike need the application object, so their buttons
-// are left for the window to build.
-TEST(Form1Build, ButtonsAreOnlyBuiltBeforeTheWindowWhenEveryFontComesFromAStrike) {
-    const FontPtr unknown = makeFont({QStringLiteral("No Such Face"), 82500, 400, 0});
-    const auto withStoredFont = [&](const char* name) {
-        return withStoredValue(name, QStringLiteral("font"), unknown);
-    };
-    FormLayout unknownAmbient = *form1Layout().value;
-    unknownAmbient.font = unknown;
-    struct Case {
-        const char* name;
-        FormLayout layout;
-        bool prepared;
-    };
-    for (const Case& c : std::vector<Case>{{"stored", *form1Layout().value, true},
-                                           {"a book's font", withStoredFont("Awit"), false},
-                                           {"the window's font", unknownAmbient, false}})
-        EXPECT_EQ(canPrepareWithoutApplication(c.layout), c.prepared) << c.name;
-}
-
 // Controls made after the first frame take the places the layout gives them among those made
 // before it: here the first of a panel's buttons lies out of view and the second in view.
 TEST(FormWindowLater, ControlsMadeLaterTakeTheirPlaceInTheStackAndTheFocusChain) {
@@ -363,7 +311,7 @@ TEST(FormWindowLater, ControlsMadeLaterTakeTheirPlaceInTheStackAndTheFocusChain)
         layout.placements.push_back(button);
     }
     NoEvents events;
-    FormWindow window(layout, Factories, events, {}, ControlsToBuild::InView);
+    FormWindow window(layout, Factories, events, ControlsToBuild::InView);
     EXPECT_EQ(window.controlHost(QStringLiteral("Far")), nullptr);
     window.finishBuilding();
     const std::vector<QString> order{"Far", "Near", "Farther"};
@@ -376,7 +324,7 @@ TEST(FormWindowLater, ControlsMadeLaterTakeTheirPlaceInTheStackAndTheFocusChain)
 TEST(Form1Build, AButtonOutOfViewThatCannotBeBuiltEndsTheProgramAfterTheFirstFrame) {
     const FormLayout layout = withStoredValue("Chap100", QStringLiteral("skinup"), std::int32_t{5});
     NoEvents events;
-    FormWindow window(layout, Factories, events, {}, ControlsToBuild::InView);
+    FormWindow window(layout, Factories, events, ControlsToBuild::InView);
     window.show();
     QEventLoop loop;
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
@@ -386,21 +334,13 @@ TEST(Form1Build, AButtonOutOfViewThatCannotBeBuiltEndsTheProgramAfterTheFirstFra
 TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {
     const FormLayout layout = withStoredValue("Chap07", QStringLiteral("skinup"), std::int32_t{5});
     NoEvents events;
-    // Built by the window, and before it.
-    const std::vector<std::function<void()>> builds{
-        [&] { FormWindow window(layout, Factories, events); },
-        [&] { prepareControls(layout, Factories); },
-    };
-    for (const auto& build : builds) {
-        try {
-            build();
-            ADD_FAILURE() << "the buttons were built";
-        } catch (const FormBuildError& e) {
-            const QString message = QString::fromUtf8(e.what());
-            EXPECT_TRUE(message.contains(QStringLiteral("Chap07"))) << e.what();
-            EXPECT_TRUE(message.contains(QStringLiteral("SkinUp"), Qt::CaseInsensitive))
-                << e.what();
-        }
+    try {
+        FormWindow window(layout, Factories, events);
+        ADD_FAILURE() << "the buttons were built";
+    } catch (const FormBuildError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("Chap07"))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("SkinUp"), Qt::CaseInsensitive)) << e.what();
     }
 }
 

@@ -133,7 +133,7 @@ void requestClientPosition(QWidget* window, QPoint position) {
 #endif
 }
 
-bool makeTopmost(QWidget* window) {
+void makeTopmost(QWidget* window) {
     if (!window->property(KeptAbove).toBool()) {
         window->setProperty(KeptAbove, true);
         new KeepAbove(window);
@@ -143,10 +143,9 @@ bool makeTopmost(QWidget* window) {
         // Not setWindowFlags: that re-parents the window, which forgets that its position is
         // that of its client area.
         window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
-        return true;
+        return;
     }
     handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
-    return true;
 }
 
 void bringToFront(QWidget* window) {

@@ -23,8 +23,8 @@ void requestClientPosition(QWidget* window, QPoint position);
 // Puts a top-level window into the topmost band without moving, resizing or showing it: at once
 // when its native window exists, else as the native window is made, so that asking for the band
 // does not make a window early. Where the window manager does not keep it there, it raises
-// itself whenever it is covered. Returns whether the request could be made.
-bool makeTopmost(QWidget* window);
+// itself whenever it is covered.
+void makeTopmost(QWidget* window);
 
 // Shows a window again if it was minimized, raises it and asks for the keyboard focus.
 void bringToFront(QWidget* window);

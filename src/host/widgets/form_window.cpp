@@ -29,7 +29,7 @@ constexpr Qt::WindowFlags FixedDialogFrame =
 }  // namespace
 
 FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factories,
-                       FormEvents& events, PreparedControls prepared, ControlsToBuild which)
+                       FormEvents& events, ControlsToBuild which)
     : QWidget(nullptr, FixedDialogFrame),
       name_(layout.name),
       events_(events),
@@ -66,10 +66,6 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
             made = pictureBoxes_[placement.name] = new PictureBox(placement, container);
         } else if (placement.kind == Placement::Kind::Media) {
             made = new MediaHost(placement, container);
-        } else if (auto found = prepared.find(placement.name);
-                   found != prepared.end() && found->second) {
-            made = controls_[placement.name] =
-                new ControlHost(placement, container, events_, std::move(found->second));
         } else {
             const ControlFactory& factory = factoryFor(name_, placement, factories);
             if (which == ControlsToBuild::InView && !inView[i]) {

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "host/forms/control_building.h"
 #include "host/forms/form_events.h"
 #include "host/forms/form_layout.h"
-#include "host/forms/prepared_controls.h"
 
 namespace lirawen {
 
@@ -19,11 +19,10 @@ class PictureBox;
 // kept out of the taskbar, at its stored client position or centred on the screen.
 class FormWindow final : public QWidget {
   public:
-    // Throws FormBuildError when a placement cannot be built. Controls found in `prepared` (see
-    // prepareControls) are shown as they were built; of the others, those that `which` names are
-    // made here and the rest right after the window's first frame (see finishBuilding).
+    // Throws FormBuildError when a placement cannot be built. The custom controls that `which`
+    // names are made here, the rest right after the window's first frame (see finishBuilding).
     FormWindow(const FormLayout& layout, const ControlFactories& factories, FormEvents& events,
-               PreparedControls prepared = {}, ControlsToBuild which = ControlsToBuild::All);
+               ControlsToBuild which = ControlsToBuild::All);
 
     // Makes and builds the controls left for after the first frame, if any are still left, in
     // the stacking and focus order of the layout; throws FormBuildError as the constructor would.
