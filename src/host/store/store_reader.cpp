@@ -1,6 +1,5 @@
 // Reading a store. Every length and offset is checked against the bytes given before it is
 // used, so a damaged store yields an error and never a read outside them.
-#include <algorithm>
 #include <vector>
 
 #include "host/store/store_codec.h"
@@ -140,8 +139,6 @@ struct KnownKey {
 constexpr std::size_t MaxKnownKeys = 64;
 thread_local std::vector<KnownKey> knownKeys;
 
-bool isLowerCase(const QString& key);
-
 // The key of the entry at `start`, whose header gave its length and hash. The stored hash picks
 // out a known key cheaply; a key not known yet is checked in full before it is kept.
 const KnownKey& readKey(Reader& r, std::uint16_t length, std::uint32_t hash, qsizetype start) {
@@ -151,21 +148,12 @@ const KnownKey& readKey(Reader& r, std::uint16_t length, std::uint32_t hash, qsi
         if (known.hash == hash && known.raw == raw) return known;
     r.rewind(raw.size());
     QString text = r.utf16(length, "key");
-    if (!isLowerCase(text))
+    if (text != text.toLower())
         malformed(start, QStringLiteral("key \"%1\" is not lower case").arg(text));
     if (keyHash(text) != hash)
         malformed(start, QStringLiteral("the hash of key \"%1\" is wrong").arg(text));
     if (keys.size() == MaxKnownKeys) keys.erase(keys.begin());
     return keys.emplace_back(KnownKey{raw.toByteArray(), std::move(text), hash});
-}
-
-// Keys are nearly always ASCII, which needs no lower-case copy to tell.
-bool isLowerCase(const QString& key) {
-    const bool ascii =
-        std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii) return key == key.toLower();
-    return std::none_of(key.begin(), key.end(),
-                        [](QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; });
 }
 
 Value readValue(Reader& r, std::uint16_t type) {
@@ -198,9 +186,7 @@ void readEntry(Reader& r, PropertyBag& bag) {
     const auto offset = static_cast<std::int32_t>(r.u32("entry offset"));
     if (keyLength == 0) malformed(start, QStringLiteral("the key is empty"));
     const KnownKey& key = readKey(r, keyLength, hash, start);
-    // Every key read is in lower case, so a key read twice is the same text.
-    if (std::any_of(bag.entries().begin(), bag.entries().end(),
-                    [&](const PropertyBag::Entry& e) { return e.first == key.text; }))
+    if (bag.contains(key.text))
         malformed(start, QStringLiteral("key \"%1\" appears twice").arg(key.text));
     Value value = readValue(r, type);
     while (r.pos() % Alignment != 0)
