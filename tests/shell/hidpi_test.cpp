@@ -10,7 +10,7 @@
 #include "controls/buttonex/button_ex.h"
 #include "host/core/device_pixels.h"
 #include "host/core/units.h"
-#include "host/surface/surface_replay.h"
+#include "host/surface/surface_painting.h"
 #include "host/widgets/control_host.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/picture_box.h"

@@ -26,13 +26,65 @@ inline bool isWholeScale(qreal scale) {
     return std::abs(scale - std::round(scale)) < 1e-9;
 }
 
-// Fills the part of `rect` that lies on the image.
-inline void fillDevice(QImage& image, const QRect& rect, QRgb color) {
-    const QRect r = rect & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + r.left(), line + r.left() + r.width(), color);
+// An image of `scale` device pixels per logical pixel, painted in logical pixels: each logical
+// pixel is its whole device block, and whatever falls off the image is dropped. One to one, the
+// common case and a button's every paint on a plain screen, takes no rounding at all.
+class DevicePixels {
+  public:
+    DevicePixels(QImage& image, qreal scale)
+        : bits_(image.bits()),
+          stride_(image.bytesPerLine()),
+          width_(image.width()),
+          height_(image.height()),
+          scale_(scale) {}
+
+    void fill(qint64 x, qint64 y, qint64 width, qint64 height, QRgb color) const {
+        forEachRow(x, y, width, height,
+                   [color](QRgb* from, QRgb* to) { std::fill(from, to, color); });
     }
-}
+    // One row of a caption's ink, the most frequent fill of all: one to one it is a single
+    // span with nothing to round.
+    void fillRun(qint64 x, qint64 y, qint64 length, QRgb color) const {
+        if (scale_ != 1.0) return fill(x, y, length, 1, color);
+        if (y < 0 || y >= height_) return;
+        const qint64 from = std::max<qint64>(x, 0);
+        const qint64 to = std::min<qint64>(x + length, width_);
+        if (from < to) std::fill(row(y) + from, row(y) + to, color);
+    }
+    void invert(qint64 x, qint64 y) const {
+        forEachRow(x, y, 1, 1, [](QRgb* from, QRgb* to) {
+            for (; from < to; ++from) *from ^= 0x00FFFFFF;
+        });
+    }
+
+  private:
+    QRgb* row(qint64 y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+
+    template <typename Paint>
+    void forEachRow(qint64 x, qint64 y, qint64 width, qint64 height, Paint paint) const {
+        qint64 left = x, top = y, right = x + width, bottom = y + height;
+        if (scale_ != 1.0) {
+            const QRect device = deviceRect(x, y, width, height, scale_);
+            left = device.x();
+            top = device.y();
+            right = left + device.width();
+            bottom = top + device.height();
+        }
+        left = std::max<qint64>(left, 0);
+        top = std::max<qint64>(top, 0);
+        right = std::min<qint64>(right, width_);
+        bottom = std::min<qint64>(bottom, height_);
+        for (qint64 y = top; y < bottom && left < right; ++y) {
+            QRgb* line = row(y);
+            paint(line + left, line + right);
+        }
+    }
+
+    uchar* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+    qreal scale_;
+};
 
 }  // namespace lirawen

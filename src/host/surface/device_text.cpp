@@ -39,10 +39,12 @@ std::vector<Glyph> placeGlyphs(const FontDesc& desc, const QString& text) {
 }
 
 // The face's own design for the device size: an outline face at the scaled size, or a bitmap
-// face's strike whose line height is the scaled one. Nothing when only the logical glyphs can
-// be enlarged, as a bitmap face at a whole scale always is: its logical design in whole blocks is
-// truer than a neighbouring strike of another height.
+// face's strike whose line height is the scaled one. Nothing at one to one, where the logical
+// glyphs are that design, and nothing when only they can be enlarged, as a bitmap face at a
+// whole scale always is: its logical design in whole blocks is truer than a neighbouring strike
+// of another height.
 std::optional<QRawFont> deviceFace(const FontDesc& desc, qreal scale) {
+    if (scale == 1.0) return std::nullopt;
     const QFont face = resolveFont(desc);
     QRawFont raw = QRawFont::fromFont(face);
     if (!raw.isValid()) return std::nullopt;
@@ -59,8 +61,11 @@ std::optional<QRawFont> deviceFace(const FontDesc& desc, qreal scale) {
 
 class DeviceCaption {
   public:
-    DeviceCaption(QImage& device, qreal scale, const FontDesc& desc, const QString& text)
-        : device_(device), scale_(scale), desc_(desc), text_(text), face_(deviceFace(desc, scale)) {
+    // `ink` is the caption's: blocks are painted from it, and only where no face is found, so
+    // that no other caption has been put together since.
+    DeviceCaption(QImage& device, qreal scale, const FontDesc& desc, const QString& text,
+                  const CaptionInk& ink)
+        : device_(device), scale_(scale), desc_(desc), ink_(ink), face_(deviceFace(desc, scale)) {
         if (face_) glyphs_ = placeGlyphs(desc, text);
     }
 
@@ -74,10 +79,9 @@ class DeviceCaption {
   private:
     // Every logical ink pixel as its device block.
     void paintBlocks(qint64 left, qint64 top, QRgb color) {
-        const CaptionInk& ink = FontResolver::shared().caption(desc_, text_);
-        for (const CaptionInk::Run& run : ink.runs)
-            fillDevice(device_, deviceRect(left + run.x, top + run.y, run.length, 1, scale_),
-                       color);
+        const DevicePixels pixels(device_, scale_);
+        for (const CaptionInk::Run& run : ink_.runs)
+            pixels.fillRun(left + run.x, top + run.y, run.length, color);
     }
 
     void paintGlyphs(qint64 left, qint64 top, QRgb color) {
@@ -114,7 +118,7 @@ class DeviceCaption {
     QImage& device_;
     qreal scale_;
     const FontDesc& desc_;
-    const QString& text_;
+    const CaptionInk& ink_;
     std::optional<QRawFont> face_;
     std::vector<Glyph> glyphs_;
 };
@@ -128,7 +132,7 @@ void drawDeviceText(QImage& device, qreal scale, const FontDesc& font, const QSt
     const CaptionInk& ink = FontResolver::shared().caption(font, text);
     qint64 left = x;
     if (flags & DSS_RIGHT) left += ink.width - ink.drawnWidth;
-    DeviceCaption caption(device, scale, font, text);
+    DeviceCaption caption(device, scale, font, text, ink);
     if (flags & DSS_DISABLED) {
         caption.paint(left + 1, qint64{y} + 1, systemRgb(ColorButtonHighlight));
         caption.paint(left, y, systemRgb(ColorButtonShadow));

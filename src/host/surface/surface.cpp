@@ -40,7 +40,8 @@ const QImage& Surface::image() const {
         painted_ = 0;
     }
     if (image_.isNull()) return image_;
-    for (; painted_ < operations_.size(); ++painted_) paintOperation(image_, operations_[painted_]);
+    for (; painted_ < operations_.size(); ++painted_)
+        paintOperation(image_, operations_[painted_], 1.0);
     return image_;
 }
 

@@ -1,112 +1,94 @@
 #include "host/surface/surface_painting.h"
 
 #include <QPainter>
-#include <algorithm>
+#include <cmath>
 #include <cstring>
 
-#include "host/text/font_resolver.h"
+#include "host/core/device_pixels.h"
+#include "host/surface/device_text.h"
 
 namespace lirawen {
 
 namespace {
 
-// The rows of an image, found without asking the image again for each: asking may copy it.
-class Rows {
-  public:
-    explicit Rows(QImage& image)
-        : bits_(image.bits()),
-          stride_(image.bytesPerLine()),
-          width_(image.width()),
-          height_(image.height()) {}
-    QRgb* operator[](qint64 y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
-    int width() const { return width_; }
-    int height() const { return height_; }
+// Whole scales repeat every skin pixel as a square block. Between whole scales plain nearest
+// neighbour would make every other skin pixel a device pixel wider, bending the artwork's thin
+// lines, and smooth scaling would blur every edge; so the skin is first repeated to the next
+// whole multiple and then area-averaged down: every skin pixel keeps its share of the face and
+// only the seam between two of them can take one mixed device pixel.
+QImage scaledSkin(const QImage& picture, qreal scale) {
+    const QSize target(devicePixel(picture.width(), scale), devicePixel(picture.height(), scale));
+    if (isWholeScale(scale))
+        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const int whole = static_cast<int>(std::ceil(scale));
+    return picture.scaled(picture.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
-    // 64-bit so that a caption's runs far off the image cannot overflow.
-    void fillSpan(qint64 x, qint64 y, qint64 length, QRgb color) const {
-        if (y < 0 || y >= height_) return;
-        const qint64 from = std::max<qint64>(x, 0);
-        const qint64 to = std::min<qint64>(x + length, width_);
-        if (from < to) std::fill((*this)[y] + from, (*this)[y] + to, color);
-    }
-
-  private:
-    uchar* bits_;
-    qsizetype stride_;
-    int width_;
-    int height_;
-};
-
-void paintBackground(QImage& image, const SurfaceOp& op) {
-    image.fill(op.color);
+void paintBackground(QImage& device, const SurfaceOp& op, qreal scale) {
+    device.fill(op.color);
     if (!op.picture || !op.picture->hasImage()) return;
-    const QImage& picture = op.picture->image();
-    // Skins are opaque bitmaps: copying their rows is what drawing them unscaled comes to.
-    if (picture.format() == QImage::Format_RGB32) {
-        const int rows = std::min(picture.height(), image.height());
-        const auto bytes = static_cast<std::size_t>(std::min(picture.width(), image.width())) * 4;
-        const Rows out(image);
-        for (int y = 0; y < rows; ++y) std::memcpy(out[y], picture.constScanLine(y), bytes);
+    QImage scaled;
+    const QImage& skin =
+        scale == 1.0 ? op.picture->image() : (scaled = scaledSkin(op.picture->image(), scale));
+    // Skins are opaque bitmaps: copying their rows is what drawing them comes to. A button
+    // lays its skin at every redraw, where a painter would cost more than the rest of it.
+    if (skin.format() == QImage::Format_RGB32) {
+        const int rows = std::min(skin.height(), device.height());
+        const auto bytes = static_cast<std::size_t>(std::min(skin.width(), device.width())) * 4;
+        uchar* to = device.bits();
+        const uchar* from = skin.constBits();
+        const qsizetype toStride = device.bytesPerLine();
+        const qsizetype fromStride = skin.bytesPerLine();
+        for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
+            std::memcpy(to, from, bytes);
         return;
     }
-    QPainter painter(&image);
-    painter.drawImage(0, 0, picture);
+    QPainter painter(&device);
+    painter.drawImage(0, 0, skin);
 }
 
-void fill(QImage& image, const QRect& rect, QRgb color) {
-    const QRect r = rect & image.rect();
-    const Rows rows(image);
+// The focus rectangle's dots keep their checkerboard anchored at the logical origin: (x + y)
+// even is inverted.
+void invertDots(QImage& device, const QRect& logical, qreal scale) {
+    const QRect onImage(0, 0, static_cast<int>(std::ceil(device.width() / scale)),
+                        static_cast<int>(std::ceil(device.height() / scale)));
+    const QRect r = logical & onImage;
+    const DevicePixels pixels(device, scale);
     for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill(rows[y] + r.left(), rows[y] + r.left() + r.width(), color);
-}
-
-// The dots of a checkerboard anchored at the image's origin: (x + y) even is inverted.
-void invertDots(QImage& image, const QRect& rect) {
-    const QRect r = rect & image.rect();
-    const Rows rows(image);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb* line = rows[y];
-        for (int x = r.left() + ((r.left() + y) & 1); x <= r.right(); x += 2) line[x] ^= 0x00FFFFFF;
-    }
-}
-
-void paintText(QImage& image, const SurfaceOp& op) {
-    using namespace state_text;
-    if (!op.font || op.text.isEmpty()) return;
-    const CaptionInk& ink = FontResolver::shared().caption(op.font->desc(), op.text);
-    qint64 left = op.rect.x();
-    const qint64 top = op.rect.y();
-    if (op.flags & DSS_RIGHT) left += ink.width - ink.drawnWidth;
-    const Rows rows(image);
-    const auto paint = [&](qint64 x, qint64 y, QRgb color) {
-        for (const CaptionInk::Run& run : ink.runs)
-            rows.fillSpan(x + run.x, y + run.y, run.length, color);
-    };
-    if (op.flags & DSS_DISABLED) {
-        paint(left + 1, top + 1, systemRgb(ColorButtonHighlight));
-        paint(left, top, systemRgb(ColorButtonShadow));
-    } else {
-        paint(left, top, op.color);
-    }
+        for (int x = r.left() + ((r.left() + y) & 1); x <= r.right(); x += 2) pixels.invert(x, y);
 }
 
 }  // namespace
 
-void paintOperation(QImage& image, const SurfaceOp& op) {
+void paintOperation(QImage& device, const SurfaceOp& op, qreal scale) {
     switch (op.kind) {
         case SurfaceOp::Kind::Background:
-            paintBackground(image, op);
+            paintBackground(device, op, scale);
             break;
         case SurfaceOp::Kind::Fill:
-            fill(image, op.rect, op.color);
+            DevicePixels(device, scale)
+                .fill(op.rect.x(), op.rect.y(), op.rect.width(), op.rect.height(), op.color);
             break;
         case SurfaceOp::Kind::Invert:
-            invertDots(image, op.rect);
+            invertDots(device, op.rect, scale);
             break;
         case SurfaceOp::Kind::Text:
-            paintText(image, op);
+            if (op.font)
+                drawDeviceText(device, scale, op.font->desc(), op.text, op.rect.x(), op.rect.y(),
+                               op.flags, op.color);
             break;
     }
+}
+
+QImage renderSurface(const Surface& surface, qreal scale) {
+    QImage device(static_cast<int>(std::ceil(surface.drawableWidth() * scale)),
+                  static_cast<int>(std::ceil(surface.drawableHeight() * scale)),
+                  QImage::Format_RGB32);
+    device.fill(Qt::black);
+    for (const SurfaceOp& op : surface.operations()) paintOperation(device, op, scale);
+    device.setDevicePixelRatio(scale);
+    return device;
 }
 
 }  // namespace lirawen

@@ -14,7 +14,7 @@
 #include "host/core/mouse_pointer.h"
 #include "host/core/units.h"
 #include "host/forms/keyboard_mode.h"
-#include "host/surface/surface_replay.h"
+#include "host/surface/surface_painting.h"
 #include "host/widgets/focus_rectangle.h"
 #include "host/widgets/key_codes.h"
 #include "host/widgets/pointer_tracker.h"

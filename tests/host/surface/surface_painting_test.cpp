@@ -6,7 +6,7 @@
 
 #include "host/core/device_pixels.h"
 #include "host/surface/surface.h"
-#include "host/surface/surface_replay.h"
+#include "host/surface/surface_painting.h"
 
 namespace lirawen {
 namespace {
