@@ -1,9 +1,9 @@
 #include "shell/form1.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include "host/forms/keyboard_mode.h"
-#include "host/platform/platform.h"
 #include "host/platform/window_state.h"
 #include "host/widgets/control_host.h"
 #include "host/widgets/form_window.h"
@@ -68,7 +68,7 @@ void Form1::click(const QString& control) {
     } else if (const BookEntry* book = findBook(control)) {
         chooseBook(*book);
     } else if (const int chapter = chapterOfButton(control)) {
-        openChapter(chapter, *this, opener_, programFolder());
+        openChapter(chapter, *this, opener_, QCoreApplication::applicationDirPath());
     } else if (control == QLatin1String("Tanong")) {
         player_.show();
     }

@@ -34,10 +34,6 @@ QRgb resolveRgb(OleColor value) {
     return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-QColor systemColorValue(int index) {
-    return QColor::fromRgb(systemRgb(index));
-}
-
 QColor resolveColor(OleColor value) {
     return QColor::fromRgb(resolveRgb(value));
 }

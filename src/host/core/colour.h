@@ -32,12 +32,10 @@ enum SystemColorIndex : int {
     ColorButtonLight = 22,
 };
 
-// The classic colour of a system-colour index; black for an index the table lacks.
-QColor systemColorValue(int index);
-
 // Resolves a stored colour, system colours included, to the colour drawn.
 QColor resolveColor(OleColor value);
-// The same as opaque 32-bit colours, for painting pixels directly.
+// The same as opaque 32-bit colours, for painting pixels directly. A system-colour index the
+// table lacks is black.
 QRgb systemRgb(int index);
 QRgb resolveRgb(OleColor value);
 

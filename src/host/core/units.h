@@ -20,8 +20,5 @@ constexpr int twipsFromPixels(int pixels) {
 inline int hiMetricFromPixels(int pixels) {
     return static_cast<int>(std::lround(pixels * HiMetricPerInch / PixelsPerInch));
 }
-inline int pixelsFromHiMetric(int hiMetric) {
-    return static_cast<int>(std::lround(hiMetric * PixelsPerInch / HiMetricPerInch));
-}
 
 }  // namespace lirawen

@@ -15,43 +15,39 @@ constexpr std::uint32_t MaxPlacements = 100000;
 
 enum class PlacementKind : std::int32_t { PictureBox = 0, Control = 1 };
 
-QString s(const char* key) {
-    return QString::fromLatin1(key);
-}
-
 PropertyBag windowValues(const FormLayout& f) {
     PropertyBag bag;
-    bag.set(s("name"), f.name);
-    bag.set(s("caption"), f.caption);
-    bag.set(s("startupposition"), static_cast<std::int32_t>(f.position));
-    bag.set(s("clientleft"), f.clientLeft);
-    bag.set(s("clienttop"), f.clientTop);
-    bag.set(s("clientwidth"), f.clientWidth);
-    bag.set(s("clientheight"), f.clientHeight);
-    bag.set(s("backcolor"), static_cast<std::int32_t>(f.backColor));
-    bag.set(s("icon"), f.icon);
-    bag.set(s("font"), f.font);
+    bag.set(QStringLiteral("name"), f.name);
+    bag.set(QStringLiteral("caption"), f.caption);
+    bag.set(QStringLiteral("startupposition"), static_cast<std::int32_t>(f.position));
+    bag.set(QStringLiteral("clientleft"), f.clientLeft);
+    bag.set(QStringLiteral("clienttop"), f.clientTop);
+    bag.set(QStringLiteral("clientwidth"), f.clientWidth);
+    bag.set(QStringLiteral("clientheight"), f.clientHeight);
+    bag.set(QStringLiteral("backcolor"), static_cast<std::int32_t>(f.backColor));
+    bag.set(QStringLiteral("icon"), f.icon);
+    bag.set(QStringLiteral("font"), f.font);
     return bag;
 }
 
 PropertyBag placementValues(const Placement& p) {
     const bool control = p.kind == Placement::Kind::Control;
     PropertyBag bag;
-    bag.set(s("kind"), static_cast<std::int32_t>(control ? PlacementKind::Control
-                                                         : PlacementKind::PictureBox));
-    bag.set(s("name"), p.name);
-    bag.set(s("parent"), p.parent);
-    bag.set(s("left"), p.left);
-    bag.set(s("top"), p.top);
-    bag.set(s("width"), p.width);
-    bag.set(s("height"), p.height);
-    bag.set(s("tooltiptext"), p.toolTip);
-    bag.set(s("visible"), p.visible);
+    bag.set(QStringLiteral("kind"), static_cast<std::int32_t>(control ? PlacementKind::Control
+                                                                      : PlacementKind::PictureBox));
+    bag.set(QStringLiteral("name"), p.name);
+    bag.set(QStringLiteral("parent"), p.parent);
+    bag.set(QStringLiteral("left"), p.left);
+    bag.set(QStringLiteral("top"), p.top);
+    bag.set(QStringLiteral("width"), p.width);
+    bag.set(QStringLiteral("height"), p.height);
+    bag.set(QStringLiteral("tooltiptext"), p.toolTip);
+    bag.set(QStringLiteral("visible"), p.visible);
     if (control) {
-        bag.set(s("class"), p.controlClass);
+        bag.set(QStringLiteral("class"), p.controlClass);
     } else {
-        bag.set(s("backcolor"), static_cast<std::int32_t>(p.backColor));
-        bag.set(s("borderstyle"), static_cast<std::int32_t>(p.border));
+        bag.set(QStringLiteral("backcolor"), static_cast<std::int32_t>(p.backColor));
+        bag.set(QStringLiteral("borderstyle"), static_cast<std::int32_t>(p.border));
     }
     return bag;
 }
@@ -136,14 +132,16 @@ class Cursor {
     }
 
     std::uint32_t u32(const char* what) {
-        if (left() < 4) throw Missing{QStringLiteral("the %1 runs past the end").arg(s(what))};
+        if (left() < 4)
+            throw Missing{QStringLiteral("the %1 runs past the end").arg(QLatin1String(what))};
         const auto value = qFromLittleEndian<std::uint32_t>(bytes_.data() + pos_);
         pos_ += 4;
         return value;
     }
 
     char byte(const char* what) {
-        if (left() < 1) throw Missing{QStringLiteral("the %1 runs past the end").arg(s(what))};
+        if (left() < 1)
+            throw Missing{QStringLiteral("the %1 runs past the end").arg(QLatin1String(what))};
         return bytes_[pos_++];
     }
 

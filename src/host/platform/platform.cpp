@@ -93,8 +93,4 @@ void endConnectingToDisplay() {
     }
 }
 
-QString programFolder() {
-    return QCoreApplication::applicationDirPath();
-}
-
 }  // namespace lirawen

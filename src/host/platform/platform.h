@@ -37,7 +37,4 @@ bool selectWindowingPlatform();
 void beginConnectingToDisplay();
 void endConnectingToDisplay();
 
-// The folder that holds the running executable.
-QString programFolder();
-
 }  // namespace lirawen

@@ -31,7 +31,7 @@ std::vector<Glyph> placeGlyphs(const FontDesc& desc, const QString& text) {
     std::vector<Glyph> placed;
     int x = 0;
     forEachDrawnChar(text, [&](QChar c, bool underlined) {
-        const int advance = measureTextWidth(desc, QString(c));
+        const int advance = FontResolver::shared().captionWidth(desc, QString(c));
         placed.push_back({fonts.glyphChar(desc, c), x, advance, underlined});
         x += advance;
     });
@@ -45,7 +45,7 @@ std::vector<Glyph> placeGlyphs(const FontDesc& desc, const QString& text) {
 // of another height.
 std::optional<QRawFont> deviceFace(const FontDesc& desc, qreal scale) {
     if (scale == 1.0) return std::nullopt;
-    const QFont face = resolveFont(desc);
+    const QFont face = FontResolver::shared().face(desc);
     QRawFont raw = QRawFont::fromFont(face);
     if (!raw.isValid()) return std::nullopt;
     if (QFontDatabase::isScalable(face.family())) {
@@ -53,7 +53,7 @@ std::optional<QRawFont> deviceFace(const FontDesc& desc, qreal scale) {
         return raw;
     }
     if (isWholeScale(scale)) return std::nullopt;
-    const int height = qRound(measureTextHeight(desc) * scale);
+    const int height = qRound(FontResolver::shared().lineHeight(desc) * scale);
     raw.setPixelSize(height);
     if (qRound(raw.ascent() + raw.descent()) != height) return std::nullopt;
     return raw;

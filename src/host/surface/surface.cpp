@@ -96,7 +96,7 @@ int Surface::textWidth(const QString& text) const {
     if (font_ != widthFont_ || text != widthText_) {
         widthFont_ = font_;
         widthText_ = text;
-        widthMeasured_ = measureTextWidth(font_->desc(), text);
+        widthMeasured_ = FontResolver::shared().captionWidth(font_->desc(), text);
     }
     return widthMeasured_;
 }
@@ -106,7 +106,7 @@ int Surface::textHeight(const QString&) const {
     if (!font_) return 0;
     if (font_ != heightFont_) {
         heightFont_ = font_;
-        heightMeasured_ = measureTextHeight(font_->desc());
+        heightMeasured_ = FontResolver::shared().lineHeight(font_->desc());
     }
     return heightMeasured_;
 }

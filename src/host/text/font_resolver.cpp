@@ -325,16 +325,4 @@ std::vector<MissingFont> missingClassicFonts(const QString& classicFontFolder) {
     return missing;
 }
 
-QFont resolveFont(const FontDesc& desc) {
-    return FontResolver::shared().face(desc);
-}
-
-int measureTextWidth(const FontDesc& desc, const QString& text) {
-    return FontResolver::shared().captionWidth(desc, text);
-}
-
-int measureTextHeight(const FontDesc& desc) {
-    return FontResolver::shared().lineHeight(desc);
-}
-
 }  // namespace lirawen

@@ -46,7 +46,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const int w = width();
     const int h = height();
     const auto fill = [&p](int x, int y, int width, int height, int color) {
-        p.fillRect(x, y, width, height, systemColorValue(color));
+        p.fillRect(x, y, width, height, QColor::fromRgb(systemRgb(color)));
     };
     switch (border_) {
         case BorderStyle::None:

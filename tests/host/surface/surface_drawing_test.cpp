@@ -147,7 +147,7 @@ class DrawStateText : public ::testing::Test {
 
     void paintPlain(QImage& image, const QString& text, QRgb color, QPoint at,
                     int underlineFrom = 0, int underlineTo = 0) const {
-        const QFont face = resolveFont(desc);
+        const QFont face = FontResolver::shared().face(desc);
         const int ascent = QFontMetrics(face).ascent();
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -159,7 +159,7 @@ class DrawStateText : public ::testing::Test {
                              underlineTo - underlineFrom, 1, QColor::fromRgb(color));
     }
 
-    int width(const QString& text) const { return measureTextWidth(desc, text); }
+    int width(const QString& text) const { return FontResolver::shared().captionWidth(desc, text); }
 };
 
 TEST_F(DrawStateText, DrawsOnlyTheGlyphsInTheForegroundColour) {
