@@ -1,5 +1,6 @@
 // Reading a store. Every length and offset is checked against the bytes given before it is
 // used, so a damaged store yields an error and never a read outside them.
+#include <algorithm>
 #include <vector>
 
 #include "host/store/store_codec.h"
@@ -186,7 +187,9 @@ void readEntry(Reader& r, PropertyBag& bag) {
     const auto offset = static_cast<std::int32_t>(r.u32("entry offset"));
     if (keyLength == 0) malformed(start, QStringLiteral("the key is empty"));
     const KnownKey& key = readKey(r, keyLength, hash, start);
-    if (bag.contains(key.text))
+    // Every key read is in lower case, so a key read twice is the same text.
+    if (std::any_of(bag.entries().begin(), bag.entries().end(),
+                    [&](const PropertyBag::Entry& e) { return e.first == key.text; }))
         malformed(start, QStringLiteral("key \"%1\" appears twice").arg(key.text));
     Value value = readValue(r, type);
     while (r.pos() % Alignment != 0)
