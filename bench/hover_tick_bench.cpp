@@ -143,11 +143,11 @@ void BM_HostTickWithPointerKnown(benchmark::State& state) {
     placement.name = QStringLiteral("Chap02");
     placement.left = 750;
     placement.top = 870;
-    auto instance = std::make_unique<ControlInstance>(
-        makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0}));
-    instance->build([](ControlSite& site) { return std::make_unique<ButtonEx>(site); },
-                    PropertyBag(), 540, 330);
-    auto* host = new ControlHost(placement, &window, events, std::move(instance));
+    // Built once hosted, as the window builds its buttons.
+    auto* host = new ControlHost(placement, &window, events,
+                                 makeFont({QStringLiteral("MS Sans Serif"), 82500, 400, 0}));
+    host->instance().build([](ControlSite& site) { return std::make_unique<ButtonEx>(site); },
+                           PropertyBag(), 540, 330);
     window.show();
 
     const QPoint at = host->mapToGlobal(QPoint(20, 10));

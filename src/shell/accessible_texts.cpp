@@ -3,7 +3,6 @@
 #include <array>
 
 #include "navigation/book_catalogue.h"
-#include "navigation/chapter_buttons.h"
 #include "navigation/strip_panels.h"
 #include "shell/player_layout.h"
 
@@ -20,10 +19,10 @@ struct PartName {
 constexpr std::array<PartName, 6> Form1Names{{
     {BookFrameName, "Books"},
     {ChapterFrameName, "Chapters"},
-    {"ScrollLeft", "Previous books"},
-    {"ScrollRight", "Next books"},
-    {"VerseScrollLeft", "Previous chapters"},
-    {"VerseScrollRight", "Next chapters"},
+    {BookScrollLeftName, "Previous books"},
+    {BookScrollRightName, "Next books"},
+    {ChapterScrollLeftName, "Previous chapters"},
+    {ChapterScrollRightName, "Next chapters"},
 }};
 
 }  // namespace
@@ -33,9 +32,7 @@ constexpr std::array<PartName, 6> Form1Names{{
 AccessibleText form1AccessibleText(const QString& part) {
     if (const BookEntry* book = findBook(part))
         return {QString(book->caption).simplified(), QString(book->toolTipText)};
-    if (const int chapter = chapterOfButton(part))
-        return {QStringLiteral("Chapter ") + QString::number(chapter), QString()};
-    if (part == QLatin1String("Tanong"))
+    if (part == QLatin1String(GuidanceButtonName))
         return {QStringLiteral("Guidance video"), guidanceQuestion()};
     for (const PartName& named : Form1Names)
         if (part == QLatin1String(named.part)) return {QString::fromLatin1(named.name), QString()};
@@ -43,7 +40,7 @@ AccessibleText form1AccessibleText(const QString& part) {
 }
 
 AccessibleText playerAccessibleText(const QString& part) {
-    if (part == QLatin1String("WindowsMediaPlayer1"))
+    if (part == QLatin1String(VideoAreaName))
         return {QStringLiteral("Video"), guidanceAreaToolTip()};
     return {};
 }

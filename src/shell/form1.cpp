@@ -16,6 +16,7 @@
 #include "shell/accessible_texts.h"
 #include "shell/form1_layout.h"
 #include "shell/open_failure_notice.h"
+#include "shell/player_layout.h"
 #include "shell/scroll_rules.h"
 
 namespace lirawen {
@@ -69,7 +70,7 @@ void Form1::click(const QString& control) {
         chooseBook(*book);
     } else if (const int chapter = chapterOfButton(control)) {
         openChapter(chapter, *this, opener_, QCoreApplication::applicationDirPath());
-    } else if (control == QLatin1String("Tanong")) {
+    } else if (control == QLatin1String(GuidanceButtonName)) {
         player_.show();
     }
 }

@@ -20,7 +20,6 @@ constexpr int Gap = 4;
 OpenFailureNotice::OpenFailureNotice(QWidget* toolbar)
     : QFrame(toolbar, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
-      toolbar_(toolbar),
       link_(new QLabel(this)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -54,9 +53,10 @@ void OpenFailureNotice::showFor(const QString& link) {
 }
 
 void OpenFailureNotice::placeUnderToolbar() {
-    const QRect frame = toolbar_->frameGeometry();
+    const QWidget* toolbar = parentWidget();
+    const QRect frame = toolbar->frameGeometry();
     QPoint at(frame.left(), frame.bottom() + 1 + Gap);
-    if (const QScreen* screen = toolbar_->screen()) {
+    if (const QScreen* screen = toolbar->screen()) {
         const QRect room = screen->availableGeometry();
         at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
         at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));

@@ -27,7 +27,6 @@ class OpenFailureNotice final : public QFrame {
   private:
     void placeUnderToolbar();
 
-    QWidget* toolbar_;
     QLabel* link_;
     QTimer expiry_;
 };

@@ -68,7 +68,7 @@ FormLayout playerLayout(const QString& mediaAddress) {
 
     Placement player;
     player.kind = Placement::Kind::Media;
-    player.name = QStringLiteral("WindowsMediaPlayer1");
+    player.name = QLatin1String(VideoAreaName);
     player.width = 6825;
     player.height = 5280;  // one pixel taller than the window: its bottom row is cut off
     player.toolTip = guidanceAreaToolTip();

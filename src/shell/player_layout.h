@@ -6,6 +6,10 @@
 
 namespace lirawen {
 
+// The toolbar's button that opens the guidance window, and the window's video area.
+inline constexpr char GuidanceButtonName[] = "Tanong";
+inline constexpr char VideoAreaName[] = "WindowsMediaPlayer1";
+
 // The stored layout of the guidance window, its player playing the video at `mediaAddress`.
 FormLayout playerLayout(const QString& mediaAddress);
 

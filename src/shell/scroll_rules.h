@@ -20,10 +20,10 @@ struct ScrollRule {
 // Sliding left stops once the offset is at or past the limit (the test is less-or-equal, so the
 // chapter strip still takes a fifth step at -3568 and ends at -4460); sliding back stops at 0.
 constexpr std::array<ScrollRule, 4> ScrollRules{{
-    {"ScrollRight", BookPanelName, -800, -1600},
-    {"ScrollLeft", BookPanelName, 800, 0},
-    {"VerseScrollRight", ChapterPanelName, -892, -4422},
-    {"VerseScrollLeft", ChapterPanelName, 892, 0},
+    {BookScrollRightName, BookPanelName, -800, -1600},
+    {BookScrollLeftName, BookPanelName, 800, 0},
+    {ChapterScrollRightName, ChapterPanelName, -892, -4422},
+    {ChapterScrollLeftName, ChapterPanelName, 892, 0},
 }};
 
 // The rule of a button, if it is a scroll button.

@@ -25,9 +25,9 @@ class ControlView {
 };
 
 // One custom control with what its host keeps for it: its surface, its extent, its timer's
-// settings and the container's ambients. It needs no window: it is made and reads its stored
-// values first, and a view then shows it. Until a view is set, the timer's settings are only kept,
-// the cursor is nowhere over the control, and events have no container to reach.
+// settings and the container's ambients. It needs no window: a view set on it shows it, and
+// without one it is built and drawn all the same. Until a view is set, the timer's settings are
+// only kept, the cursor is nowhere over the control, and events have no container to reach.
 class ControlInstance final : public ControlSite {
   public:
     explicit ControlInstance(FontPtr ambientFont);

@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <QtEndian>
 #include <future>
 
 #include "host/platform/mpv_library.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace lirawen {
 
 // What the environment offers to show windows on.

@@ -15,10 +15,6 @@
 
 namespace lirawen {
 
-namespace {
-constexpr const char* KeptAbove = "lirawenKeptAbove";
-}  // namespace
-
 #ifdef LIRAWEN_HAVE_X11
 namespace {
 
@@ -134,10 +130,8 @@ void requestClientPosition(QWidget* window, QPoint position) {
 }
 
 void makeTopmost(QWidget* window) {
-    if (!window->property(KeptAbove).toBool()) {
-        window->setProperty(KeptAbove, true);
+    if (!window->findChild<KeepAbove*>(QString(), Qt::FindDirectChildrenOnly))
         new KeepAbove(window);
-    }
     QWindow* handle = window->windowHandle();
     if (!handle) {
         // Not setWindowFlags: that re-parents the window, which forgets that its position is

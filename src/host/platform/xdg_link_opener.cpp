@@ -9,7 +9,6 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <thread>
 

@@ -92,6 +92,12 @@ class ControlAccessible final : public PartAccessible {
     }
 };
 
+// The name a window is known by: its title with each run of spaces made one, as a listener would
+// hear it, without those at either end.
+QString accessibleWindowName(const QString& title) {
+    return title.simplified();
+}
+
 class WindowAccessible final : public QAccessibleWidget {
   public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -120,10 +126,6 @@ QAccessibleInterface* partFactory(const QString&, QObject* object) {
 void installControlAccessibility() {
     static const bool installed = (QAccessible::installFactory(partFactory), true);
     Q_UNUSED(installed);
-}
-
-QString accessibleWindowName(const QString& title) {
-    return title.simplified();
 }
 
 void announceRetitle(QWidget* window, const QString& previousTitle) {

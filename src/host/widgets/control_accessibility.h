@@ -12,10 +12,6 @@ namespace lirawen {
 // window is made.
 void installControlAccessibility();
 
-// The name a window is known by: its title with each run of spaces made one, as a listener would
-// hear it, without those at either end.
-QString accessibleWindowName(const QString& title);
-
 // Tells assistive technology that a window was retitled, when its name changed with it.
 void announceRetitle(QWidget* window, const QString& previousTitle);
 

@@ -98,10 +98,10 @@ Qt::CursorShape pointerShape(int code) {
 }  // namespace
 
 ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents& events,
-                         std::unique_ptr<ControlInstance> instance)
+                         FontPtr ambientFont)
     : QWidget(parent),
       events_(events),
-      instance_(std::move(instance)),
+      instance_(std::make_unique<ControlInstance>(std::move(ambientFont))),
       pointer_(PointerTracker::instance()) {
     setObjectName(placement.name);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,16 +113,6 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
     if (!placement.visible) hide();
     instance_->setView(this);
     surface().setObserver(this);
-    // An instance built before its window: take on what it has become, the shape at once since
-    // nothing more will change it before the window shows.
-    if (instance_->control()) {
-        surfaceChanged(SurfaceChange::Size);
-        applyShape();
-        for (SurfaceChange change :
-             {SurfaceChange::Cursor, SurfaceChange::Enabled, SurfaceChange::AccessKeys})
-            surfaceChanged(change);
-        if (instance_->timerEnabled()) timerChanged();
-    }
 }
 
 ControlHost::~ControlHost() {

@@ -18,9 +18,10 @@ class PointerTracker;
 // shape, cursor and tooltip, runs its timer, and forwards input to it.
 class ControlHost final : public QWidget, private ControlView, private SurfaceObserver {
   public:
-    // Shows `instance`, built already or not yet.
+    // Hosts a new control instance with the window's ambient font; the control is built into it
+    // afterwards (see buildControl) and shown as it builds.
     ControlHost(const Placement& placement, QWidget* parent, FormEvents& events,
-                std::unique_ptr<ControlInstance> instance);
+                FontPtr ambientFont);
     ~ControlHost() override;
 
     ControlInstance& instance() { return *instance_; }

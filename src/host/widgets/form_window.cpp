@@ -73,8 +73,7 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
                 later_.push_back({placement, factory, container, i});
             } else {
                 // Shown while it is built, as a control placed in a window that exists already.
-                auto* host = new ControlHost(placement, container, events_,
-                                             std::make_unique<ControlInstance>(ambientFont_));
+                auto* host = new ControlHost(placement, container, events_, ambientFont_);
                 made = controls_[placement.name] = host;
                 buildControl(name_, placement, factory, host->instance());
             }
@@ -90,8 +89,7 @@ void FormWindow::finishBuilding() {
     later_.clear();
     laterByName_.clear();
     for (const Later& l : later) {
-        auto* host = new ControlHost(l.placement, l.container, events_,
-                                     std::make_unique<ControlInstance>(ambientFont_));
+        auto* host = new ControlHost(l.placement, l.container, events_, ambientFont_);
         controls_[l.placement.name] = host;
         placed_[l.index].second = host;
         buildControl(name_, l.placement, l.factory, host->instance());
