@@ -31,18 +31,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from media_server import MediaServer, VIDEO_PATH, make_test_video  # noqa: E402
 from netns import enter_private_network  # noqa: E402
-from xsession import SCREEN_WIDTH, SCREEN_HEIGHT, XSession  # noqa: E402
+from strips import centre  # noqa: E402
+from test_player_window import CLIENT  # noqa: E402
+from xsession import Toolbar, XSession, cpu_ms  # noqa: E402
 
-CLIENT = ((SCREEN_WIDTH - 455) // 2, (SCREEN_HEIGHT - 351) // 2, 455, 351)
-TANONG = (51, 29)  # the middle of the guidance button, in the toolbar's client area
-CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
+TANONG = centre(Toolbar.TANONG)
 GOALS = {"frame_ms": 350, "memory": 0.75}
-
-
-def cpu_ms(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) * CLOCK_TICK_MS
 
 
 def status_kb(pid, field):

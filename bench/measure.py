@@ -26,21 +26,13 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession  # noqa: E402
+from xsession import XSession, cpu_ms  # noqa: E402
 
 # A point of the client area inside chapter button 2 (Chap02), and one off the window.
 ON_CHAPTER_BUTTON = (59, 69)
 AWAY = (1200, 700)
-CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
 GOALS = {"start": 1.10, "memory": 1.10, "hover": 0.25}
 PARTS = ("start", "hover", "benchmarks", "guidance")
-
-
-def cpu_ms(pid):
-    """User + system time of the whole process (all its threads) so far."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) * CLOCK_TICK_MS
 
 
 def spread(values):

@@ -1,5 +1,5 @@
 # The checks of the build-time settings, kept apart from the build so that a script can run them
-# on a table of values (tests/build/settings_test.cmake). Each check sets `out_var` in the
+# on a table of values (tests/packaging/build_settings_test.cmake). Each check sets `out_var` in the
 # caller's scope to why the value is refused, or to an empty text when it is accepted.
 
 set(_lirawen_label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")

@@ -2,14 +2,13 @@
 part of the toolbar answers, what pressing and focusing do, and the events a listener receives
 when a book is chosen. Runs inside a session bus of its own (see CMakeLists.txt)."""
 
-import os
-import subprocess
 import time
 import unittest
 
 from atspi_client import (Listener, application, descendants, enable_assistive_technology,
                           pump, states)
 from strips import CHAPTER_PANEL_ORIGIN, CHAPTER_STEP, Links, chapter_rect, title_of
+from test_player_window import TITLE, Probe
 from xsession import OpenerStub, Toolbar, XSession, wait_until
 
 # (button, name, description): a book is heard by its caption without padding and described by
@@ -46,7 +45,6 @@ BOOKS = [
     ("Judas", "Judas", "Ang Sulat Ni JUDAS"),
     ("Apocalipsis", "Apocalipsis", "Ang APOCALIPSIS Ni JUAN"),
 ]
-QUESTION = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"
 SHOWN = {"focusable", "sensitive", "showing", "visible"}
 OUT_OF_VIEW = {"focusable", "sensitive"}
 HIDDEN = set()
@@ -117,7 +115,7 @@ class Accessibility(unittest.TestCase):
             x, _, w, _ = chapter_rect(n, -CHAPTER_STEP)
             return SHOWN if x < CHAPTER_VIEW[1] and x + w > CHAPTER_VIEW[0] else OUT_OF_VIEW
 
-        expected = [("Guidance video", QUESTION, SHOWN)]
+        expected = [("Guidance video", TITLE, SHOWN)]
         expected += [(name, description, SHOWN if place <= 10 else OUT_OF_VIEW)
                      for place, (_, name, description) in enumerate(BOOKS, start=1)]
         expected += [(f"Chapter {n}", "", chapter_states(n)) for n in range(1, 151)]
@@ -182,15 +180,12 @@ class GuidanceWindow(unittest.TestCase):
         session = XSession()
         self.addCleanup(session.close)
         # The window alone (see player_probe.cpp), playing from nowhere.
-        probe = session.start([os.environ["LIRAWEN_PLAYER_PROBE"], "http://127.0.0.1:9/"],
-                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        probe.stdin.write(b"open\n")
-        probe.stdin.flush()
-        self.assertEqual(probe.stdout.readline().strip(), b"opened")
-        app = application(probe.pid)
+        probe = Probe(session, "http://127.0.0.1:9/")
+        self.assertEqual(probe.ask("open"), "opened")
+        app = application(probe.proc.pid)
         self.assertIsNotNone(app)
         parts = [(n.getRoleName(), n.name, n.description) for n in descendants(app)][1:]
-        self.assertEqual(parts[0], ("frame", QUESTION, ""))
+        self.assertEqual(parts[0], ("frame", TITLE, ""))
         self.assertEqual(parts[1][:2], ("animation", "Video"))
         self.assertIn("download", parts[1][2])
 

@@ -11,11 +11,12 @@ import unittest
 
 from media_server import MediaServer, make_test_video
 from netns import enter_private_network
+from strips import centre
 from test_player_window import CLIENT, TITLE, TITLE_PATTERN, playing
 from xsession import XSession, Toolbar, wait_until
 
 HOST = os.environ["LIRAWEN_GUIDANCE_VIDEO_HOST"]
-TANONG = (51, 29)  # the middle of the guidance button, in the toolbar's client area
+TANONG = centre(Toolbar.TANONG)
 
 
 def setUpModule():

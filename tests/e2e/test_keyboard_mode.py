@@ -3,20 +3,17 @@ assistive technology is active, and off otherwise, where keys click nothing as b
 session bus of its own (see CMakeLists.txt), so that no screen reader of the machine's takes part.
 """
 
-import os
-import select
-import subprocess
 import time
 import unittest
 
 from atspi_client import Listener, application, descendants, enable_assistive_technology, pump
 from strips import BOOK_STEP, CHAPTER_STEP, Links, book_rect, centre, chapter_rect, title_of
+from test_player_window import TITLE, Probe
 from xsession import OpenerStub, Toolbar, XSession, wait_until
 
 QUIET = 0.5
 # Far from both windows, so that no button is hovered.
 POINTER_AWAY = (1200, 700)
-QUESTION = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"
 # The focus rectangle stands this far inside the button.
 FOCUS_INSET = 3
 
@@ -199,21 +196,6 @@ class KeyboardModeWithAssistiveTechnology(KeyboardSession):
         self.assertTrue(self.title_is("APOCALIPSIS"))
 
 
-class Probe:
-    """The guidance window alone (see player_probe.cpp), playing from nowhere."""
-
-    def __init__(self, session, env):
-        self.proc = session.start([os.environ["LIRAWEN_PLAYER_PROBE"], "http://127.0.0.1:9/"],
-                                  env=dict(session.env, **env), stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE)
-
-    def ask(self, command):
-        self.proc.stdin.write((command + "\n").encode())
-        self.proc.stdin.flush()
-        ready, _, _ = select.select([self.proc.stdout], [], [], 10)
-        return self.proc.stdout.readline().decode().strip() if ready else None
-
-
 class GuidanceWindow(unittest.TestCase):
 
     def test_escape_closes_it_in_keyboard_mode_only(self):
@@ -222,12 +204,12 @@ class GuidanceWindow(unittest.TestCase):
         for env in ({"LIRAWEN_KEYBOARD": "1"}, {}):
             session = XSession(window_manager=True)
             self.addCleanup(session.close)
-            probe = Probe(session, env)
+            probe = Probe(session, "http://127.0.0.1:9/", env)
             self.assertEqual(probe.ask("open"), "opened")
-            activate(session, session.find_window(QUESTION))
+            activate(session, session.find_window(TITLE))
             session.key("Escape")
             time.sleep(QUIET)
-            got.append(session.run(["xdotool", "search", "--onlyvisible", "--name", QUESTION])
+            got.append(session.run(["xdotool", "search", "--onlyvisible", "--name", TITLE])
                        .split() == [])
         self.assertEqual(got, [True, False])
 

@@ -12,7 +12,7 @@ import time
 import unittest
 
 from media_server import VIDEO_PATH, MediaServer, make_test_video, unused_port
-from xsession import XSession, SCREEN_WIDTH, SCREEN_HEIGHT, wait_until
+from xsession import XSession, SCREEN_WIDTH, SCREEN_HEIGHT, cpu_ms, wait_until
 
 TITLE = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"
 TITLE_PATTERN = "^" + TITLE.replace("?", "\\?") + "$"
@@ -32,9 +32,10 @@ def tearDownModule():
 class Probe:
     """The guidance window alone, driven through the probe's standard input."""
 
-    def __init__(self, session, url):
+    def __init__(self, session, url, env=None):
         self.proc = session.start([os.environ["LIRAWEN_PLAYER_PROBE"], url],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+                                  env=dict(session.env, **(env or {})), stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE)
 
     def ask(self, command, timeout=10.0):
         self.proc.stdin.write((command + "\n").encode())
@@ -122,13 +123,6 @@ class Playback(unittest.TestCase):
         self.assertTrue(wait_until(lambda: playing(self.session, CLIENT), timeout=5))
         self.probe.ask("close")
         self.assertEqual(self.probe.end(), 0)
-
-
-def cpu_ms(pid):
-    """User + system time of a whole process (all its threads) so far."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
 
 
 def opened_for_reading(fifo, seconds):

@@ -281,6 +281,13 @@ echo $$ >> '{pids}'
                           timeout) or self.requests()
 
 
+def cpu_ms(pid):
+    """User + system time of a whole process (all its threads) so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+
+
 def children(pid):
     """The state letter of every child process of `pid`, by process id ("Z" for a zombie)."""
     result = {}
