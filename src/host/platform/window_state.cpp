@@ -130,7 +130,9 @@ void requestClientPosition(QWidget* window, QPoint position) {
 }
 
 void makeTopmost(QWidget* window) {
-    if (!window->findChild<KeepAbove*>(QString(), Qt::FindDirectChildrenOnly))
+    const QObjectList& children = window->children();
+    if (std::none_of(children.begin(), children.end(),
+                     [](const QObject* child) { return dynamic_cast<const KeepAbove*>(child); }))
         new KeepAbove(window);
     QWindow* handle = window->windowHandle();
     if (!handle) {
