@@ -21,6 +21,13 @@ BOOK_STEP = 800
 CHAPTER_PANEL_ORIGIN = (1 + 2, 56 + 2)
 CHAPTER_SIZE = (36, 21)
 CHAPTER_STEP = 892
+# The chapter frame's inner area, in client x: what of the panel shows.
+CHAPTER_VIEW = (CHAPTER_PANEL_ORIGIN[0], CHAPTER_PANEL_ORIGIN[0] + 934)
+
+# A point between the chapter frame and its scroll buttons where only the window's own
+# background shows, and its colour.
+BACKGROUND_POINT = (941, 70)
+DARK_OLIVE = (64, 64, 0)
 
 # Chapter buttons stand 540 twips apart from 30 on, closer before these buttons.
 FIRST_CHAPTER_LEFT = 30

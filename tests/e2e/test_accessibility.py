@@ -7,7 +7,7 @@ import unittest
 
 from atspi_client import (Listener, application, descendants, enable_assistive_technology,
                           pump, states)
-from strips import CHAPTER_PANEL_ORIGIN, CHAPTER_STEP, Links, chapter_rect, title_of
+from strips import CHAPTER_STEP, CHAPTER_VIEW, Links, chapter_rect, title_of
 from test_player_window import TITLE, Probe
 from xsession import OpenerStub, Toolbar, XSession, wait_until
 
@@ -49,8 +49,6 @@ SHOWN = {"focusable", "sensitive", "showing", "visible"}
 OUT_OF_VIEW = {"focusable", "sensitive"}
 HIDDEN = set()
 
-# The chapter frame's inner area, in client pixels: what of the panel shows.
-CHAPTER_VIEW = (CHAPTER_PANEL_ORIGIN[0], CHAPTER_PANEL_ORIGIN[0] + 934)
 QUIET = 0.5
 
 

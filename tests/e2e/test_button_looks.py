@@ -6,7 +6,7 @@ import time
 import unittest
 from collections import Counter
 
-from strips import SCROLL_BUTTONS, Links, centre, chapter_rect
+from strips import BACKGROUND_POINT, SCROLL_BUTTONS, Links, centre, chapter_rect
 from xprobe import XProbe
 from xsession import OpenerStub, Toolbar, XSession
 
@@ -178,7 +178,7 @@ class ButtonLooks(unittest.TestCase):
             self.assertFalse(colour_classes_moved(hovered, now, 1, 1), "drawn pressed")
 
     def test_the_pointer_over_a_button_is_the_buttons_cursor(self):
-        self.probe.move(*self.bar.at(941, 70))  # the window's own background
+        self.probe.move(*self.bar.at(*BACKGROUND_POINT))
         time.sleep(SETTLE)
         plain = self.probe.cursor()
         buttons = {"Chap01": chapter_rect(1), "Kawikaan": self.links.book_rect("Kawikaan"),

@@ -6,16 +6,14 @@ import os
 import re
 import unittest
 
+from strips import BACKGROUND_POINT, DARK_OLIVE
 from xsession import XSession, Toolbar, wait_until
 
 WINDOW_MANAGER = os.environ.get("LIRAWEN_WINDOW_MANAGER", "openbox")
-DARK_OLIVE = (64, 64, 0)
 SIZE = (1018, 80)
 # The client area's stored place, from which the frame would reach above or left of the screen
 # where the frame is wider or taller than this.
 CLIENT_AT = (3, 29)
-# A point of the client area where only the window's own olive shows.
-OLIVE_POINT = (941, 70)
 # awesome keeps a maximized state that is asked back, from the program and from a pager alike;
 # it holds the window's size all the same.
 KEEPS_MAXIMIZED_STATE = {"awesome"}
@@ -101,7 +99,7 @@ class UnderWindowManager(unittest.TestCase):
         self.assertIsNotNone(window)
         self.session.run(["xdotool", "windowactivate", "--sync", str(window)])
         self.session.run(["xdotool", "windowraise", str(window)])
-        x, y = self.bar.at(*OLIVE_POINT)
+        x, y = self.bar.at(*BACKGROUND_POINT)
         pixel = wait_until(lambda: (lambda p: p if p == DARK_OLIVE else None)(
             XSession.pixel(self.session.screenshot(), x, y)), timeout=5)
         self.assertEqual(pixel, DARK_OLIVE)
@@ -115,10 +113,8 @@ class UnderWindowManager(unittest.TestCase):
     def test_alt_f4_ends_the_program(self):
         self.settled_geometry()
         # The pointer over the window, for window managers whose focus follows it.
-        self.session.move(*self.bar.at(*OLIVE_POINT))
-        self.session.run(["xdotool", "windowactivate", "--sync", str(self.bar.window)])
-        focused = wait_until(lambda: re.sub(r"\s", "", self.session.run(
-            ["xdotool", "getwindowfocus"])) == str(self.bar.window), timeout=5)
+        self.session.move(*self.bar.at(*BACKGROUND_POINT))
+        focused = self.session.activate(self.bar.window)
         self.assertTrue(focused, "the toolbar did not get the keyboard focus")
         self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")

@@ -5,9 +5,9 @@ import signal
 import subprocess
 import unittest
 
+from strips import BACKGROUND_POINT, DARK_OLIVE
 from xsession import XSession, Toolbar, wait_until
 
-DARK_OLIVE = (64, 64, 0)
 
 
 class WithoutWindowManager(unittest.TestCase):
@@ -60,17 +60,15 @@ class UnderOpenbox(unittest.TestCase):
         self.session.run(["xdotool", "windowactivate", "--sync", str(xterm)])
         self.session.run(["xdotool", "windowraise", str(xterm)])
         # Between the chapter frame and its scroll buttons only the window's own olive shows.
-        x, y = self.bar.at(941, 70)
+        x, y = self.bar.at(*BACKGROUND_POINT)
         pixel = wait_until(lambda: (lambda p: p if p == DARK_OLIVE else None)(
             XSession.pixel(self.session.screenshot(), x, y)), timeout=5)
         self.assertEqual(pixel, DARK_OLIVE)
 
     def test_closing_the_window_ends_the_program(self):
-        self.session.run(["xdotool", "windowactivate", "--sync", str(self.bar.window)])
         # The window manager closes the window that has the keyboard focus, which can follow
         # the activation a little later.
-        wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).strip()
-                   == str(self.bar.window), timeout=5)
+        self.session.activate(self.bar.window)
         self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")
         self.assertEqual(self.bar.proc.returncode, 0)

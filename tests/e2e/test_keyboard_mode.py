@@ -33,9 +33,7 @@ def focus_dots(rect):
 
 def activate(session, window):
     """Gives the window the keyboard: the window manager may leave a new window without it."""
-    session.run(["xdotool", "windowactivate", "--sync", str(window)])
-    assert wait_until(lambda: session.run(["xdotool", "getwindowfocus"]).strip() == str(window),
-                      timeout=5), "the window did not get the keyboard"
+    assert session.activate(window), "the window did not get the keyboard"
 
 
 class KeyboardSession(unittest.TestCase):

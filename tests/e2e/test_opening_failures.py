@@ -108,9 +108,7 @@ class Failures(unittest.TestCase):
         self.session.start(["xterm", "-geometry", "40x10+400+300", "-title", "busy"])
         xterm = self.session.find_window("busy")
         self.chapter(5)
-        self.session.run(["xdotool", "windowactivate", "--sync", str(xterm)])
-        wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).strip() == str(xterm),
-                   timeout=5)
+        self.session.activate(xterm)
         self.assertEqual(len(self.wait_for_reports(1)), 1)
         note = self.wait_for_note()
         time.sleep(0.3)

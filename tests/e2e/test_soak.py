@@ -25,8 +25,8 @@ import unittest
 
 from netns import enter_private_network
 from soak_input import RandomInput
-from strips import (BOOK_PANEL_ORIGIN, BOOK_SIZE, BOOK_STEP, CHAPTER_STEP,
-                    SCROLL_BUTTONS, Links, centre, chapter_rect, title_of)
+from strips import (BACKGROUND_POINT, BOOK_PANEL_ORIGIN, BOOK_SIZE, BOOK_STEP, CHAPTER_STEP,
+                    CHAPTER_VIEW, SCROLL_BUTTONS, Links, centre, chapter_rect, title_of)
 from test_player_window import TITLE as GUIDANCE_TITLE
 from xprobe import XProbe
 from xsession import OpenerStub, Toolbar, XSession, wait_until
@@ -46,8 +46,6 @@ GUIDANCE_LIFETIME = (5, 150)
 AWAY = (640, 600)  # a screen point well below the toolbar
 QUIET = 0.3  # an open request that was not made has had this long to show up
 
-# The chapter frame's inside, in client x: what the chapter strip shows.
-CHAPTER_VIEW = (1 + 2, 1 + 2 + 934)
 CHAPTER_OFFSETS = [-CHAPTER_STEP * k for k in range(5)] + [-4460]
 
 # Button name, title after the indent, chapters: the catalogue in strip order.
@@ -253,7 +251,7 @@ class Soak(unittest.TestCase):
     def warm_up(self):
         """What fills caches once: a tooltip and guidance windows, opened and closed; the first
         few guidance windows each leave a little more behind in the allocator."""
-        self.click(941, 70)  # the window's own background: the click activates it
+        self.click(*BACKGROUND_POINT)  # the click activates the window
         x, y = self.bar.at(*centre(self.links.book_rect("Kawikaan")))
         self.probe.move(x, y)
         time.sleep(0.05)

@@ -147,6 +147,13 @@ class XSession:
             return ids[0] if ids else None
         return wait_until(search, timeout)
 
+    def activate(self, window, timeout=5.0):
+        """Asks for `window` to be the active one; whether it has the keyboard focus within
+        `timeout` (the window manager may give it a little after the activation)."""
+        self.run(["xdotool", "windowactivate", "--sync", str(window)])
+        return wait_until(lambda: self.run(["xdotool", "getwindowfocus"]).strip() == str(window),
+                          timeout)
+
     def viewable_top_levels(self):
         """The mapped children of the root window: without a window manager, every window a
         program shows, tooltips and menus included."""
