@@ -13,9 +13,10 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 VIDEO_PATH = "/quilbo/q/q78/q78-64.wmv"
 
 
-def make_test_video(folder, seconds=5):
+def make_test_video(folder, seconds=30):
     """A WMV2 video with WMA2 sound in ASF: a moving colour pattern, wider than the window, so
-    that a letterboxed picture would leave black bands above and below."""
+    that a letterboxed picture would leave black bands above and below. Long enough to be still
+    playing at a test's last look on a loaded machine (five seconds were not)."""
     path = os.path.join(folder, "test.wmv")
     subprocess.run(
         ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y",

@@ -52,7 +52,10 @@ class UnderWindowManager(unittest.TestCase):
             still = now == previous[0]
             previous[0] = now
             return now if still else None
-        return wait_until(steady, timeout=5, interval=0.2) or previous[0]
+        geometry = wait_until(steady, timeout=5, interval=0.2) or previous[0]
+        # The window was first seen before the window manager had placed it.
+        self.bar.origin = geometry[:2]
+        return geometry
 
     def state(self):
         return self.session.prop(self.bar.window, "_NET_WM_STATE")
@@ -100,9 +103,12 @@ class UnderWindowManager(unittest.TestCase):
         self.session.run(["xdotool", "windowactivate", "--sync", str(window)])
         self.session.run(["xdotool", "windowraise", str(window)])
         x, y = self.bar.at(*BACKGROUND_POINT)
-        pixel = wait_until(lambda: (lambda p: p if p == DARK_OLIVE else None)(
-            XSession.pixel(self.session.screenshot(), x, y)), timeout=5)
-        self.assertEqual(pixel, DARK_OLIVE)
+        seen = []
+        self.assertTrue(wait_until(lambda: seen.append(XSession.pixel(
+            self.session.screenshot(), x, y)) or seen[-1] == DARK_OLIVE, timeout=5),
+            f"at {x},{y}: {seen[-1]}; stacking, bottom first: "
+            + self.session.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+            + f"toolbar {self.bar.window:#x}, xterm {window:#x}")
 
     def test_the_window_managers_close_ends_the_program(self):
         self.settled_geometry()

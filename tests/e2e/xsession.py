@@ -59,22 +59,7 @@ class XSession:
         self._procs = []
         self.tmp = tempfile.mkdtemp(prefix="lirawen-e2e-")
         self.size = size
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{size[0]}x{size[1]}x24", "-nolisten", "tcp", "-noreset", *xvfb_args],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
-        os.close(write_fd)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_fd)
-        self._procs.append(xvfb)
-        self.display = ":" + number.decode().strip()
+        self.display = self._start_xvfb(xvfb_args)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
@@ -88,6 +73,35 @@ class XSession:
                 env=dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config")))
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+
+    def _start_xvfb(self, xvfb_args, attempts=3):
+        """Starts Xvfb on the first free display and returns the display's name. Under heavy
+        load with many sessions starting at once, Xvfb has now and then ended without naming a
+        display: it is started again, and the error quotes its log if it never comes up."""
+        log = os.path.join(self.tmp, "Xvfb.log")
+        for _ in range(attempts):
+            read_fd, write_fd = os.pipe()
+            with open(log, "wb") as err:
+                xvfb = subprocess.Popen(
+                    ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                     f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset",
+                     *xvfb_args],
+                    pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=err,
+                    start_new_session=True)
+            os.close(write_fd)
+            number = b""
+            while not number.endswith(b"\n"):
+                chunk = os.read(read_fd, 16)
+                if not chunk:
+                    break
+                number += chunk
+            os.close(read_fd)
+            if number.endswith(b"\n"):
+                self._procs.append(xvfb)
+                return ":" + number.decode().strip()
+            xvfb.wait()
+        with open(log, encoding="utf-8", errors="replace") as err:
+            raise RuntimeError("Xvfb did not start: " + err.read()[-2000:])
 
     def start(self, argv, env=None, **kwargs):
         """Starts a program on this display; its standard error goes to `proc.log`."""
