@@ -121,7 +121,9 @@ class UnderWindowManager(unittest.TestCase):
         # The pointer over the window, for window managers whose focus follows it.
         self.session.move(*self.bar.at(*BACKGROUND_POINT))
         focused = self.session.activate(self.bar.window)
-        self.assertTrue(focused, "the toolbar did not get the keyboard focus")
+        self.assertTrue(focused, f"the toolbar {self.bar.window} ({self.bar.window:#x}) did "
+                        "not get the keyboard focus; it is on " + self.session.run(["xdotool", "getwindowfocus"])
+                        + self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]))
         self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")
         self.assertEqual(self.bar.proc.returncode, 0)
