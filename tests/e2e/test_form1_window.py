@@ -9,7 +9,6 @@ from strips import BACKGROUND_POINT, DARK_OLIVE
 from xsession import XSession, Toolbar, wait_until
 
 
-
 class WithoutWindowManager(unittest.TestCase):
     def setUp(self):
         self.session = XSession(window_manager=False)

@@ -31,7 +31,7 @@ std::vector<Glyph> placeGlyphs(const FontDesc& desc, const QString& text) {
     std::vector<Glyph> placed;
     int x = 0;
     forEachDrawnChar(text, [&](QChar c, bool underlined) {
-        const int advance = FontResolver::shared().captionWidth(desc, QString(c));
+        const int advance = fonts.captionWidth(desc, QString(c));
         placed.push_back({fonts.glyphChar(desc, c), x, advance, underlined});
         x += advance;
     });

@@ -72,10 +72,7 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
                 laterByName_.insert(placement.name, later_.size());
                 later_.push_back({placement, factory, container, i});
             } else {
-                // Shown while it is built, as a control placed in a window that exists already.
-                auto* host = new ControlHost(placement, container, events_, ambientFont_);
-                made = controls_[placement.name] = host;
-                buildControl(name_, placement, factory, host->instance());
+                made = hostControl(placement, factory, container);
             }
         }
         placed_.emplace_back(placement.parent, made);
@@ -89,15 +86,22 @@ void FormWindow::finishBuilding() {
     later_.clear();
     laterByName_.clear();
     for (const Later& l : later) {
-        auto* host = new ControlHost(l.placement, l.container, events_, ambientFont_);
-        controls_[l.placement.name] = host;
+        ControlHost* host = hostControl(l.placement, l.factory, l.container);
         placed_[l.index].second = host;
-        buildControl(name_, l.placement, l.factory, host->instance());
         // A child made in a window on the screen stays hidden until it is shown.
         if (l.placement.visible) host->show();
     }
     putInLayoutOrder(later);
     placed_.clear();
+}
+
+// Shown while it is built, as a control placed in a window that exists already.
+ControlHost* FormWindow::hostControl(const Placement& placement, const ControlFactory& factory,
+                                     QWidget* container) {
+    auto* host = new ControlHost(placement, container, events_, ambientFont_);
+    controls_[placement.name] = host;
+    buildControl(name_, placement, factory, host->instance());
+    return host;
 }
 
 // Made last, the later controls stand above their siblings and come last in the focus chain.

@@ -51,6 +51,9 @@ class FormWindow final : public QWidget {
 
   private:
     QWidget* containerFor(const Placement& placement) const;
+    // Makes the control's host, keeps it by name and builds the control into it.
+    ControlHost* hostControl(const Placement& placement, const ControlFactory& factory,
+                             QWidget* container);
     void finishBuildingOrExit();
 
     // A control made after the first frame, and where it goes.
