@@ -11,8 +11,8 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "host/core/units.h"
+#include "host/platform/x11/pointer_tracker.h"
 #include "host/widgets/control_host.h"
-#include "host/widgets/pointer_tracker.h"
 
 namespace {
 

@@ -1,15 +1,17 @@
 #include <QApplication>
 #include <QTextStream>
 #include <clocale>
+#include <optional>
 
 #include "controls/buttonex/button_ex.h"
 #include "host/core/units.h"
+#include "host/platform/console.h"
+#include "host/platform/desktop_link_opener.h"
 #include "host/platform/display_loss.h"
-#include "host/platform/platform.h"
 #include "host/platform/screen_fit.h"
 #include "host/platform/single_instance.h"
 #include "host/platform/window_state.h"
-#include "host/platform/xdg_link_opener.h"
+#include "host/platform/windowing_platform.h"
 #include "host/text/font_resolver.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/keyboard_mode_watch.h"
@@ -21,6 +23,7 @@
 namespace {
 
 const QString Program = QStringLiteral("lirawen");
+const char* const ScaleFactorVariable = "QT_SCALE_FACTOR";
 
 lirawen::ParsedCommandLine parsedCommandLine(int argc, char* argv[]) {
     QStringList arguments;
@@ -31,6 +34,7 @@ lirawen::ParsedCommandLine parsedCommandLine(int argc, char* argv[]) {
 // Answers --help, --version and a command line not understood; returns the status to end with,
 // or -1 to go on.
 int answerCommandLine(const lirawen::ParsedCommandLine& line) {
+    if (!line.options || line.options->help || line.options->version) lirawen::useStartingConsole();
     if (!line.options) {
         QTextStream(stderr) << Program << ": unknown option " << line.error << "\n"
                             << lirawen::usageLine(Program) << "\n";
@@ -47,6 +51,34 @@ int answerCommandLine(const lirawen::ParsedCommandLine& line) {
     return -1;
 }
 
+void startApplication(std::optional<QApplication>& app, int& argc, char* argv[]) {
+    lirawen::beginConnectingToDisplay();
+    app.emplace(argc, argv);
+    lirawen::endConnectingToDisplay();
+    QApplication::setApplicationName(Program);
+    // The media player reads numbers the C way; the application object has just set the
+    // user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+// Where the desktop's scale would push the toolbar past its screen, the application is made
+// again at the largest scale that fits: Qt takes a scale factor only as its application is made.
+// The programs the toolbar starts get the user's own setting back.
+void fitToScreen(std::optional<QApplication>& app, int& argc, char* argv[],
+                 const lirawen::FormLayout& layout) {
+    const std::optional<double> factor =
+        lirawen::scaleFactorToFit(lirawen::pixelsFromTwips(layout.clientLeft + layout.clientWidth));
+    if (!factor) return;
+    const QByteArray userFactor = qgetenv(ScaleFactorVariable);
+    app.reset();
+    qputenv(ScaleFactorVariable, QByteArray::number(*factor, 'g', 17));
+    startApplication(app, argc, argv);
+    if (userFactor.isNull())
+        qunsetenv(ScaleFactorVariable);
+    else
+        qputenv(ScaleFactorVariable, userFactor);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,13 +92,10 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("ButtonEx"),
          [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
     };
-    lirawen::beginConnectingToDisplay();
-    QApplication app(argc, argv);
-    lirawen::endConnectingToDisplay();
-    QApplication::setApplicationName(Program);
-    // The media player reads numbers the C way; the application object has just set the
-    // user's locale.
-    std::setlocale(LC_NUMERIC, "C");
+    std::optional<QApplication> app;
+    startApplication(app, argc, argv);
+    lirawen::StoreResult<lirawen::FormLayout> layout = lirawen::form1Layout();
+    if (layout) fitToScreen(app, argc, argv, *layout.value);
     lirawen::endProgramOnDisplayLoss();
     lirawen::watchKeyboardMode(
         lirawen::keyboardModeAsked(line.options->keyboard, qgetenv(lirawen::KeyboardVariable)));
@@ -76,13 +105,9 @@ int main(int argc, char* argv[]) {
                             << missing.path << ", from the Debian package " << missing.package
                             << "); captions in it are drawn in " << missing.substitute << "\n";
 
-    lirawen::XdgLinkOpener opener;
+    const std::unique_ptr<lirawen::LinkOpener> opener = lirawen::makeDesktopLinkOpener();
     try {
-        lirawen::StoreResult<lirawen::FormLayout> layout = lirawen::form1Layout();
-        if (layout)
-            lirawen::fitScaleToScreen(
-                lirawen::pixelsFromTwips(layout.value->clientLeft + layout.value->clientWidth));
-        lirawen::Form1 form1(std::move(layout), factories, opener);
+        lirawen::Form1 form1(std::move(layout), factories, *opener);
         instance.listen([&form1] { lirawen::bringToFront(&form1.window()); });
         form1.show();
         return QApplication::exec();

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "host/platform/display_loss.h"
-#include "host/platform/platform.h"
+#include "host/platform/windowing_platform.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/keyboard_mode_watch.h"
 #include "shell/keyboard_option.h"

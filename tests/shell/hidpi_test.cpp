@@ -3,59 +3,16 @@
 // whole device pixels.
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
 #include <QPixmap>
 
-#include "controls/buttonex/button_ex.h"
 #include "host/core/device_pixels.h"
 #include "host/core/units.h"
 #include "host/surface/surface_painting.h"
-#include "host/widgets/control_host.h"
-#include "host/widgets/form_window.h"
-#include "host/widgets/picture_box.h"
-#include "host/widgets/pointer_tracker.h"
-#include "shell/form1.h"
 #include "shell/form1_layout.h"
+#include "shell/scaled_form1.h"
 
 namespace lirawen {
 namespace {
-
-struct NoOpener final : LinkOpener {
-    void open(const QString&, const QString&) override {}
-};
-
-const ControlFactories Factories{
-    {QStringLiteral("ButtonEx"),
-     [](ControlSite& site) { return std::make_unique<ButtonEx>(site); }},
-};
-
-QImage plain(const QPixmap& pixmap) {
-    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    return image;
-}
-
-class ScaledForm1 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        form = std::make_unique<Form1>(Factories, opener);
-        form->load();
-        form->window().show();
-        form->window().finishBuilding();
-    }
-    qreal scale() const { return form->window().devicePixelRatioF(); }
-    ControlHost* button(const char* name) {
-        return form->window().controlHost(QLatin1String(name));
-    }
-    int left(const char* panel) { return form->window().pictureBox(QLatin1String(panel))->left(); }
-    void click(const char* name) {
-        form->controlEvent(QLatin1String(name), QStringLiteral("Click"), {});
-    }
-
-    NoOpener opener;
-    std::unique_ptr<Form1> form;
-};
 
 TEST_F(ScaledForm1, RunsAtTheScaleItWasGiven) {
     const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
@@ -134,25 +91,6 @@ TEST_F(ScaledForm1, FrameBordersCoverWholeDevicePixels) {
                     << "logical " << c.logical.x() << "," << c.logical.y() << " device " << x << ","
                     << y;
     }
-}
-
-// The display reports the pointer in its own pixels; a button's tick finds it in logical ones.
-TEST_F(ScaledForm1, APointerPlaceTheDisplayReportsIsFoundInTheButtonUnderIt) {
-    ControlHost* host = button("Chap02");
-    const QPoint local(20, 10);
-    const QPoint display = host->mapToGlobal(local) * scale();  // the screen's corner is 0, 0
-    const auto crossing = [&](std::uint8_t type) {
-        xcb_enter_notify_event_t event{};
-        event.response_type = type;
-        event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-        event.root_x = static_cast<std::int16_t>(display.x());
-        event.root_y = static_cast<std::int16_t>(display.y());
-        PointerTracker::instance().nativeEventFilter("xcb_generic_event_t", &event, nullptr);
-    };
-    crossing(XCB_ENTER_NOTIFY);
-    ASSERT_TRUE(PointerTracker::instance().knows());
-    EXPECT_EQ(host->instance().cursorPosition(), local);
-    crossing(XCB_LEAVE_NOTIFY);  // the other tests find the pointer where the platform has it
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "host/platform/screen_fit.h"
 
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qplatformscreen.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -14,20 +12,22 @@ double fittingScale(double scale, int width, int available) {
     return std::max(1.0, fits);
 }
 
-void fitScaleToScreen(int width) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || !screen->handle()) return;
+std::optional<double> scaleFactorToFit(int width) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
     const double scale = screen->devicePixelRatio();
-    const QRect whole = screen->handle()->geometry();
-    const QRect available = screen->handle()->availableGeometry();
-    const double fitted = fittingScale(scale, width, available.right() + 1 - whole.left());
-    if (fitted == scale) return;
-    // Qt's scale is the user's QT_SCALE_FACTOR times the one it takes from the screen; only the
-    // first can be set, so it is set to what gives the fitted scale.
+    // In device pixels, where the screen's corner is the same point as in logical ones.
+    const QRect whole = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    const int room =
+        static_cast<int>(std::floor((available.right() + 1 - whole.left()) * scale + 0.5));
+    const double fitted = fittingScale(scale, width, room);
+    if (fitted == scale) return std::nullopt;
+    // Qt's scale is the user's QT_SCALE_FACTOR times the one it takes from the screen.
     bool given = false;
     double user = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
     if (!given || user <= 0) user = 1;
-    QHighDpiScaling::setGlobalFactor(fitted / (scale / user));
+    return fitted / (scale / user);
 }
 
 }  // namespace lirawen

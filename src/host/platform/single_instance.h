@@ -4,14 +4,12 @@
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
-
 namespace lirawen {
 
-// One running copy per user and display. The copy that holds a lock in the user's runtime folder
-// is the running one and listens on a socket beside it; a later start finds the lock taken, asks
-// through the socket for the running copy to come to the front, and ends. The kernel lets go of
-// the lock of a copy that ends in any way, a crash included, so nothing stale blocks a new start.
+// One running copy per user and display (on Windows, per user session). The first copy claims
+// a name that only one process can hold at a time and that the system lets go of when the
+// process ends in any way, a crash included; a later start finds it taken, asks the running copy
+// to come to the front, and ends.
 class SingleInstance {
   public:
     // The display's name as a key: ":0", ":0.0" and "unix:0" are one display. Empty where the
@@ -31,9 +29,8 @@ class SingleInstance {
     SingleInstance& operator=(const SingleInstance&) = delete;
 
   private:
-    int lock_ = -1;
-    int socket_ = -1;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    struct Claim;
+    std::unique_ptr<Claim> claim_;
 };
 
 }  // namespace lirawen

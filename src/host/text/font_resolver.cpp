@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QResource>
+#include <QStandardPaths>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -18,8 +19,9 @@ namespace lirawen {
 
 namespace {
 
-// Where Debian's fonts-wine installs the classic faces.
-const char* const InstalledClassicFonts = "/usr/share/wine/fonts";
+// Where the classic faces lie under a data folder: Debian's fonts-wine installs them under the
+// system's, and the Windows build carries the same files under the program's own.
+const char* const ClassicFontsSubfolder = "wine/fonts";
 
 // Text whose width tells how wide a face sets captions: every letter and digit, and the space.
 const char16_t* const FitText = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
@@ -305,7 +307,14 @@ bool FontResolver::drawsFromStrike(const FontDesc& desc) {
 }
 
 QString installedClassicFontFolder() {
-    return QString::fromLatin1(InstalledClassicFonts);
+    const QString subfolder = QString::fromLatin1(ClassicFontsSubfolder);
+    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, subfolder,
+                                                 QStandardPaths::LocateDirectory);
+    if (!found.isEmpty()) return found;
+    // Where the system's own copy would be, so that a missing font is named by its place.
+    const QStringList folders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return folders.isEmpty() ? subfolder : folders.last() + u'/' + subfolder;
 }
 
 QString classicFontFile(const QString& faceName) {

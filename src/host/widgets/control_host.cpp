@@ -14,10 +14,10 @@
 #include "host/core/mouse_pointer.h"
 #include "host/core/units.h"
 #include "host/forms/keyboard_mode.h"
+#include "host/platform/pointer_position.h"
 #include "host/surface/surface_painting.h"
 #include "host/widgets/focus_rectangle.h"
 #include "host/widgets/key_codes.h"
-#include "host/widgets/pointer_tracker.h"
 
 namespace lirawen {
 
@@ -101,8 +101,7 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
                          FontPtr ambientFont)
     : QWidget(parent),
       events_(events),
-      instance_(std::make_unique<ControlInstance>(std::move(ambientFont))),
-      pointer_(PointerTracker::instance()) {
+      instance_(std::make_unique<ControlInstance>(std::move(ambientFont))) {
     setObjectName(placement.name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -136,7 +135,7 @@ void ControlHost::timerEvent(QTimerEvent* event) {
 // Asked at every tick of a hovered control: known from the window's events, not asked of the
 // display, while they tell.
 QPoint ControlHost::cursorPosition() const {
-    return mapFromGlobal(pointer_.position());
+    return mapFromGlobal(pointerPosition());
 }
 
 void ControlHost::raiseEvent(const QString& name, std::span<const EventArg> args) {

@@ -12,8 +12,6 @@ class QShortcut;
 
 namespace lirawen {
 
-class PointerTracker;
-
 // The child window that shows one custom control instance: shows its surface, applies its
 // shape, cursor and tooltip, runs its timer, and forwards input to it.
 class ControlHost final : public QWidget, private ControlView, private SurfaceObserver {
@@ -55,7 +53,6 @@ class ControlHost final : public QWidget, private ControlView, private SurfaceOb
     FormEvents& events_;
     std::unique_ptr<ControlInstance> instance_;
     // Watching from before the window shows, so that it sees the pointer come in.
-    PointerTracker& pointer_;
     // A bare timer: every button has one, and most never run it.
     QBasicTimer timer_;
     QShortcut* accessKey_ = nullptr;

@@ -4,18 +4,14 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "host/platform/keep_above.h"
+#include "host/platform/x11/keep_above.h"
+#include "host/platform/x11/x11_properties.h"
 
-#if __has_include(<X11/Xlib.h>)
+// After Qt's headers: Xlib defines names that Qt uses.
 #include <X11/Xatom.h>
-
-#include "host/platform/x11_properties.h"
-#define LIRAWEN_HAVE_X11 1
-#endif
 
 namespace lirawen {
 
-#ifdef LIRAWEN_HAVE_X11
 namespace {
 
 // The Motif window manager hints: which functions and decorations the frame offers.
@@ -59,10 +55,8 @@ void offerMoveAndCloseOnly(Display* display, Window id, Atom motif) {
 }
 
 }  // namespace
-#endif
 
 void askWindowStateBeforeMap(QWidget* window) {
-#ifdef LIRAWEN_HAVE_X11
     Display* display = x11Display();
     if (!display) return;
     window->winId();  // the cached id can be stale; the window's own is not
@@ -79,13 +73,9 @@ void askWindowStateBeforeMap(QWidget* window) {
     askToBeLeftOut(display, id, atoms[0], {atoms[1], atoms[2]});
     offerMoveAndCloseOnly(display, id, atoms[3]);
     XFlush(display);
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 void giveBackSizeStates(QWidget* window) {
-#ifdef LIRAWEN_HAVE_X11
     Display* display = x11Display();
     if (!display || !window->windowHandle()) return;
     char* names[] = {const_cast<char*>("_NET_WM_STATE"),
@@ -110,23 +100,15 @@ void giveBackSizeStates(QWidget* window) {
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
     }
     XFlush(display);
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 void requestClientPosition(QWidget* window, QPoint position) {
-#ifdef LIRAWEN_HAVE_X11
     Display* display = x11Display();
     if (!display) return;
     // Straight to the display: Qt would shift the request by the frame it has seen.
     XMoveWindow(display, static_cast<Window>(window->windowHandle()->winId()), position.x(),
                 position.y());
     XFlush(display);
-#else
-    Q_UNUSED(window);
-    Q_UNUSED(position);
-#endif
 }
 
 void makeTopmost(QWidget* window) {

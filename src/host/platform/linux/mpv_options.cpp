@@ -1,4 +1,4 @@
-#include "host/platform/mpv_options.h"
+#include "host/platform/linux/mpv_options.h"
 
 #include <algorithm>
 #include <array>

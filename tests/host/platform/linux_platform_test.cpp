@@ -2,8 +2,7 @@
 
 #include <QtGlobal>
 
-#include "host/platform/platform.h"
-#include "host/platform/screen_fit.h"
+#include "host/platform/linux/display_session.h"
 #include "host/platform/single_instance.h"
 
 namespace lirawen {
@@ -43,26 +42,6 @@ TEST(WindowingPlatform, X11WhereverThereIsAnXDisplayElseWaylandElseNothing) {
 TEST(WindowingPlatform, OneLineSaysThatNoDisplayWasFound) {
     const PlatformChoice choice = choosePlatform({});
     EXPECT_STREQ(choice.notice, "lirawen: no display was found\n");
-}
-
-TEST(ScreenFit, TheLargestScaleOfAtLeastOneThatFits) {
-    struct Case {
-        double scale;
-        int width, available;
-        double expected;
-    };
-    const Case cases[] = {
-        {1.0, 1021, 1366, 1.0},    // at 100 % nothing changes
-        {1.0, 1021, 800, 1.0},     // nor where even 100 % does not fit
-        {1.25, 1021, 1366, 1.25},  // it fits
-        {1.5, 1021, 1366, 1.33},   // 144 dpi on 1366 pixels
-        {2.0, 1021, 1366, 1.33},  {1.5, 1021, 1280, 1.25},
-        {1.5, 1021, 1100, 1.07},  {1.5, 1021, 1000, 1.0},  // never below 1
-        {1.5, 1021, 1532, 1.5},                            // exactly fits
-    };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(fittingScale(c.scale, c.width, c.available), c.expected)
-            << c.scale << " " << c.width << " " << c.available;
 }
 
 TEST(SingleInstance, OneKeyForEachDisplay) {

@@ -44,13 +44,21 @@ void askRunningCopy(const sockaddr_un& address) {
 
 }  // namespace
 
-SingleInstance::SingleInstance() = default;
+struct SingleInstance::Claim {
+    int lock = -1;
+    int socket = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
 
-SingleInstance::~SingleInstance() {
-    notifier_.reset();
-    if (socket_ >= 0) close(socket_);
-    if (lock_ >= 0) close(lock_);
-}
+    ~Claim() {
+        notifier.reset();
+        if (socket >= 0) close(socket);
+        if (lock >= 0) close(lock);
+    }
+};
+
+SingleInstance::SingleInstance() : claim_(std::make_unique<Claim>()) {}
+
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::displayKey() {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -76,35 +84,36 @@ bool SingleInstance::claim(const QString& key) {
     sockaddr_un address;
     if (!socketAddress(base + ".socket", address)) return true;
 
-    lock_ = open((base + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_ < 0) return true;
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    claim_->lock = open((base + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (claim_->lock < 0) return true;
+    if (flock(claim_->lock, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;
-        close(lock_);
-        lock_ = -1;
+        close(claim_->lock);
+        claim_->lock = -1;
         if (!taken) return true;
         askRunningCopy(address);
         return false;
     }
     // Holding the lock, this copy owns the socket's name: one left by a copy that ended goes.
     unlink(address.sun_path);
-    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket_ >= 0 &&
-        (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-         ::listen(socket_, 8) != 0)) {
-        close(socket_);
-        socket_ = -1;
+    claim_->socket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (claim_->socket >= 0 &&
+        (bind(claim_->socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+         ::listen(claim_->socket, 8) != 0)) {
+        close(claim_->socket);
+        claim_->socket = -1;
     }
     return true;
 }
 
 void SingleInstance::listen(std::function<void()> comeToFront) {
-    if (socket_ < 0) return;
-    notifier_ = std::make_unique<QSocketNotifier>(socket_, QSocketNotifier::Read);
+    if (claim_->socket < 0) return;
+    claim_->notifier = std::make_unique<QSocketNotifier>(claim_->socket, QSocketNotifier::Read);
     QObject::connect(
-        notifier_.get(), &QSocketNotifier::activated, [this, comeToFront = std::move(comeToFront)] {
+        claim_->notifier.get(), &QSocketNotifier::activated,
+        [this, comeToFront = std::move(comeToFront)] {
             bool asked = false;
-            for (int fd; (fd = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            for (int fd; (fd = accept4(claim_->socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
                 asked = true;
                 close(fd);
             }

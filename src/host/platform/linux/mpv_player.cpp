@@ -1,11 +1,11 @@
-#include "host/platform/mpv_player.h"
+#include "host/platform/linux/mpv_player.h"
 
 #include <malloc.h>
 
 #include <future>
 
-#include "host/platform/mpv_library.h"
-#include "host/platform/mpv_options.h"
+#include "host/platform/linux/mpv_library.h"
+#include "host/platform/linux/mpv_options.h"
 
 namespace lirawen {
 

@@ -1,6 +1,6 @@
 #include <QGuiApplication>
 
-#include "host/platform/x11_properties.h"
+#include "host/platform/x11/x11_properties.h"
 
 #include <X11/Xatom.h>
 

@@ -24,15 +24,4 @@ PlatformChoice choosePlatform(const DisplaySession& session);
 // The session this process runs in.
 DisplaySession currentDisplaySession();
 
-// Chooses the platform before the application exists. Returns false, having said so in one line,
-// when no display was found: the program should then end with status 1. What the user must know
-// about the chosen platform is said once the platform has started (endConnectingToDisplay).
-bool selectWindowingPlatform();
-
-// Connecting to the display: between these calls, a platform that cannot start ends the program
-// with status 1 and one line that no display was found, in place of Qt's abort and its advice.
-// Qt's other messages of that time are kept and passed on at the end.
-void beginConnectingToDisplay();
-void endConnectingToDisplay();
-
 }  // namespace lirawen

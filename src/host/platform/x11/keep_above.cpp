@@ -1,11 +1,11 @@
-#include "host/platform/keep_above.h"
+#include "host/platform/x11/keep_above.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
-#include "host/platform/x11_properties.h"
+#include "host/platform/x11/x11_properties.h"
 
 #include <xcb/xcb.h>
 #include <algorithm>

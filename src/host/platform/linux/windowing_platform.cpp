@@ -1,4 +1,4 @@
-#include "host/platform/platform.h"
+#include "host/platform/windowing_platform.h"
 
 #include <unistd.h>
 #include <QCoreApplication>
@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include "host/platform/linux/display_session.h"
 
 namespace lirawen {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/widgets/pointer_tracker.h"
+#include "host/platform/x11/pointer_tracker.h"
 
 namespace lirawen {
 namespace {

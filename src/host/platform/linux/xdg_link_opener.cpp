@@ -1,4 +1,4 @@
-#include "host/platform/xdg_link_opener.h"
+#include "host/platform/linux/xdg_link_opener.h"
 
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -11,6 +11,8 @@
 #include <array>
 #include <cstring>
 #include <thread>
+
+#include "host/platform/desktop_link_opener.h"
 
 extern char** environ;
 
@@ -127,6 +129,10 @@ void XdgLinkOpener::watch(int pid, const QString& link) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             reportFailure(link, reasonForStatus(status));
     });
+}
+
+std::unique_ptr<LinkOpener> makeDesktopLinkOpener() {
+    return std::make_unique<XdgLinkOpener>();
 }
 
 }  // namespace lirawen

@@ -1,4 +1,4 @@
-#include "host/platform/mpv_library.h"
+#include "host/platform/linux/mpv_library.h"
 
 #include <malloc.h>
 

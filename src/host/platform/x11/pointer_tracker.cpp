@@ -1,4 +1,6 @@
-#include "host/widgets/pointer_tracker.h"
+#include "host/platform/x11/pointer_tracker.h"
+
+#include "host/platform/pointer_position.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
@@ -140,6 +142,10 @@ bool PointerTracker::nativeEventFilter(const QByteArray& eventType, void* messag
         }
     }
     return false;
+}
+
+QPoint pointerPosition() {
+    return PointerTracker::instance().position();
 }
 
 }  // namespace lirawen

@@ -1,0 +1,107 @@
+#include "host/platform/single_instance.h"
+
+#include <QWinEventNotifier>
+#include <chrono>
+#include <thread>
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
+
+namespace lirawen {
+
+namespace {
+
+// The current user's security identifier as text: names in a session's namespace are shared by
+// every user who runs programs in it.
+QString userSid() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    QString sid;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray buffer(static_cast<qsizetype>(size), Qt::Uninitialized);
+    wchar_t* text = nullptr;
+    if (size && GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
+        sid = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return sid;
+}
+
+std::wstring objectName(const QString& key, const char* what) {
+    return (QStringLiteral("Local\\lirawen-") + key + u'-' + QLatin1String(what)).toStdWString();
+}
+
+}  // namespace
+
+// The running copy holds a named memory block with its process id and waits on a named event;
+// the system lets go of both when it ends in any way.
+struct SingleInstance::Claim {
+    HANDLE block = nullptr;
+    HANDLE front = nullptr;
+    std::unique_ptr<QWinEventNotifier> notifier;
+
+    ~Claim() {
+        notifier.reset();
+        if (front) CloseHandle(front);
+        if (block) CloseHandle(block);
+    }
+};
+
+SingleInstance::SingleInstance() : claim_(std::make_unique<Claim>()) {}
+
+SingleInstance::~SingleInstance() = default;
+
+// One toolbar per user and session: the names live in the session's own namespace.
+QString SingleInstance::displayKey() {
+    return userSid();
+}
+
+bool SingleInstance::claim(const QString& key) {
+    if (key.isEmpty()) return true;
+    const std::wstring blockName = objectName(key, "instance");
+    const std::wstring frontName = objectName(key, "front");
+    claim_->block = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                       sizeof(DWORD), blockName.c_str());
+    if (!claim_->block) return true;
+    const bool taken = GetLastError() == ERROR_ALREADY_EXISTS;
+    auto* pid = static_cast<volatile LONG*>(
+        MapViewOfFile(claim_->block, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(DWORD)));
+    if (!pid) return true;
+    if (!taken) {
+        InterlockedExchange(pid, static_cast<LONG>(GetCurrentProcessId()));
+        UnmapViewOfFile(const_cast<LONG*>(pid));
+        claim_->front = CreateEventW(nullptr, FALSE, FALSE, frontName.c_str());
+        return true;
+    }
+    // A copy that is just starting is given a moment to say who it is and to wait for requests.
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 800ms;
+    HANDLE front = nullptr;
+    while (!(front = OpenEventW(EVENT_MODIFY_STATE, FALSE, frontName.c_str())) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    // Only the program the user is working with may take the foreground: this start hands
+    // that right to the running copy before asking it to come forward.
+    if (const LONG running = InterlockedCompareExchange(pid, 0, 0))
+        AllowSetForegroundWindow(static_cast<DWORD>(running));
+    UnmapViewOfFile(const_cast<LONG*>(pid));
+    CloseHandle(std::exchange(claim_->block, nullptr));
+    if (front) {
+        SetEvent(front);
+        CloseHandle(front);
+    }
+    return false;
+}
+
+void SingleInstance::listen(std::function<void()> comeToFront) {
+    if (!claim_->front) return;
+    claim_->notifier = std::make_unique<QWinEventNotifier>(claim_->front);
+    QObject::connect(claim_->notifier.get(), &QWinEventNotifier::activated,
+                     [comeToFront = std::move(comeToFront)] { comeToFront(); });
+}
+
+}  // namespace lirawen

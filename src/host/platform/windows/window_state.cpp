@@ -1,0 +1,81 @@
+#include "host/platform/window_state.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <windows.h>
+
+namespace lirawen {
+
+namespace {
+
+HWND nativeWindow(QWidget* window) {
+    window->winId();
+    return reinterpret_cast<HWND>(window->windowHandle()->winId());
+}
+
+// The hidden window that owns the program's top-level windows: an owned window gets no taskbar
+// button, while its frame stays a normal one (a tool window's would have a smaller title).
+HWND taskbarlessOwner() {
+    static const HWND owner = [] {
+        static constexpr wchar_t ClassName[] = L"LirawenOwner";
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = ClassName;
+        RegisterClassW(&windowClass);
+        return CreateWindowExW(0, ClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               windowClass.hInstance, nullptr);
+    }();
+    return owner;
+}
+
+}  // namespace
+
+void askWindowStateBeforeMap(QWidget* window) {
+    const HWND id = nativeWindow(window);
+    if (IsWindowVisible(id)) return;
+    // A frame without sizing borders or minimize and maximize boxes: Qt gives a fixed-size
+    // window sizing borders unless asked this way.
+    QWindow* handle = window->windowHandle();
+    handle->setFlags(handle->flags() | Qt::MSWindowsFixedSizeDialogHint);
+    if (const HWND owner = taskbarlessOwner())
+        SetWindowLongPtrW(id, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
+void giveBackSizeStates(QWidget* window) {
+    const HWND id = nativeWindow(window);
+    if (IsZoomed(id)) ShowWindow(id, SW_RESTORE);
+}
+
+// Qt places a window's client area exactly where it is asked; the request is the frame's place
+// for the client to land at `position`.
+void requestClientPosition(QWidget* window, QPoint position) {
+    const HWND id = nativeWindow(window);
+    RECT frame;
+    POINT client{0, 0};
+    if (!GetWindowRect(id, &frame) || !ClientToScreen(id, &client)) return;
+    SetWindowPos(id, nullptr, position.x() - (client.x - frame.left),
+                 position.y() - (client.y - frame.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void makeTopmost(QWidget* window) {
+    // Qt's own flag as well, so that Qt never puts the window back among the others.
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
+        SetWindowPos(reinterpret_cast<HWND>(handle->winId()), HWND_TOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
+    // Not setWindowFlags: that would make the native window now.
+    window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+void bringToFront(QWidget* window) {
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace lirawen
