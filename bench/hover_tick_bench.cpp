@@ -48,6 +48,7 @@ class RestingSite final : public ControlSite, public SurfaceObserver {
         surface_.resize(surface_.drawableWidth(), pixelsFromTwips(height));
     }
     void setTimerInterval(int) override {}
+    void setTimerWatchesPointer(bool) override {}
     void setTimerEnabled(bool on) override { timer_ = on; }
     bool timerEnabled() const override { return timer_; }
     bool ambientUserMode() const override { return true; }

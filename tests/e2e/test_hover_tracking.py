@@ -1,7 +1,8 @@
-"""A hovered button sees the pointer go, however it goes, within its 1 ms timer's ticks: onto
-another window, by the window moving under a still pointer, by another program warping it, and
-while the window manager holds the pointer. The toolbar learns where the pointer is from the
-events its window receives; in each of these cases those events alone would not say."""
+"""A hovered button sees the pointer go, however it goes: onto another window, by the window
+moving under a still pointer, by another program warping it, and while the window manager holds
+the pointer. The button's watch is ticked by the pointer's motion anywhere on the screen and by
+the window's own moves, not by a clock; the events the toolbar's window receives alone would not
+say in any of these cases."""
 
 import os
 import shutil

@@ -31,6 +31,7 @@ class ScriptedSite final : public ControlSite {
         setExtent(surface_.drawableWidth(), pixelsFromTwips(height));
     }
     void setTimerInterval(int milliseconds) override { timerInterval = milliseconds; }
+    void setTimerWatchesPointer(bool on) override { timerWatchesPointer = on; }
     void setTimerEnabled(bool on) override { timerRunning = on; }
     bool timerEnabled() const override { return timerRunning; }
     bool ambientUserMode() const override {
@@ -69,6 +70,7 @@ class ScriptedSite final : public ControlSite {
     QPoint cursor{-100, -100};
     int timerInterval = 0;
     bool timerRunning = false;
+    bool timerWatchesPointer = false;
     std::vector<RaisedEvent> events;
     std::vector<QString> notifications;
     int resizes = 0;

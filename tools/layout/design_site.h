@@ -22,6 +22,7 @@ class DesignSite final : public ControlSite {
         resize(surface_.drawableWidth(), pixelsFromTwips(height));
     }
     void setTimerInterval(int) override {}
+    void setTimerWatchesPointer(bool) override {}
     void setTimerEnabled(bool) override {}
     bool timerEnabled() const override { return false; }
     bool ambientUserMode() const override { return false; }

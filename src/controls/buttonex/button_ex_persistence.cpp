@@ -76,6 +76,8 @@ const QString ToolTipTextFallback = QLatin1String(DefaultToolTipText);
 
 void ButtonEx::initialize() {
     site_.setTimerInterval(1);
+    // The timer only asks where the pointer is, to see it leave.
+    site_.setTimerWatchesPointer(true);
     site_.setWidthTwips(InitialWidthTwips);
     site_.setHeightTwips(InitialHeightTwips);
 }

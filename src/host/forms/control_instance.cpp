@@ -40,6 +40,11 @@ void ControlInstance::setTimerInterval(int milliseconds) {
     if (view_) view_->timerChanged();
 }
 
+void ControlInstance::setTimerWatchesPointer(bool on) {
+    timerWatchesPointer_ = on;
+    if (view_) view_->timerChanged();
+}
+
 void ControlInstance::setTimerEnabled(bool on) {
     timerEnabled_ = on;
     if (view_) view_->timerChanged();

@@ -16,7 +16,7 @@ namespace lirawen {
 class ControlView {
   public:
     virtual ~ControlView() = default;
-    // The instance's timer was switched on or off, or given a new interval.
+    // The instance's timer was switched on or off, or given a new interval or way of ticking.
     virtual void timerChanged() = 0;
     // The mouse cursor in the control's client pixels, now.
     virtual QPoint cursorPosition() const = 0;
@@ -40,12 +40,14 @@ class ControlInstance final : public ControlSite {
     Control* control() const { return control_.get(); }
     void setView(ControlView* view) { view_ = view; }
     int timerInterval() const { return timerInterval_; }
+    bool timerWatchesPointer() const { return timerWatchesPointer_; }
 
     // ControlSite
     Surface& surface() override { return surface_; }
     void setWidthTwips(double width) override;
     void setHeightTwips(double height) override;
     void setTimerInterval(int milliseconds) override;
+    void setTimerWatchesPointer(bool on) override;
     void setTimerEnabled(bool on) override;
     bool timerEnabled() const override { return timerEnabled_; }
     bool ambientUserMode() const override { return true; }
@@ -67,6 +69,7 @@ class ControlInstance final : public ControlSite {
     ControlView* view_ = nullptr;
     int timerInterval_ = 0;
     bool timerEnabled_ = false;
+    bool timerWatchesPointer_ = false;
 };
 
 }  // namespace lirawen

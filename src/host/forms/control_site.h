@@ -26,8 +26,11 @@ class ControlSite {
     virtual void setWidthTwips(double width) = 0;
     virtual void setHeightTwips(double height) = 0;
 
-    // The control's one timer.
+    // The control's one timer. A timer that watches the pointer only, whose ticks can change
+    // nothing unless the pointer, the control or its window moves, may be ticked on those
+    // events instead of by a clock.
     virtual void setTimerInterval(int milliseconds) = 0;
+    virtual void setTimerWatchesPointer(bool on) = 0;
     virtual void setTimerEnabled(bool on) = 0;
     virtual bool timerEnabled() const = 0;
 

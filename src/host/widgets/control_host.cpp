@@ -18,6 +18,7 @@
 #include "host/surface/surface_painting.h"
 #include "host/widgets/focus_rectangle.h"
 #include "host/widgets/key_codes.h"
+#include "host/widgets/pointer_ticks.h"
 
 namespace lirawen {
 
@@ -115,20 +116,32 @@ ControlHost::ControlHost(const Placement& placement, QWidget* parent, FormEvents
 }
 
 ControlHost::~ControlHost() {
+    PointerTicks::instance().remove(this);
     surface().setObserver(nullptr);
     instance_->setView(nullptr);
 }
 
-// As a running timer given a new interval, it starts counting again.
+// As a running timer given a new interval, it starts counting again. A timer that only watches
+// the pointer runs on no clock: it is ticked when the pointer or a window moves.
 void ControlHost::timerChanged() {
-    if (instance_->timerEnabled())
+    const bool running = instance_->timerEnabled();
+    const bool onPointer = running && instance_->timerWatchesPointer();
+    if (running && !onPointer)
         timer_.start(instance_->timerInterval(), Qt::PreciseTimer, this);
     else
         timer_.stop();
+    if (onPointer)
+        PointerTicks::instance().add(this);
+    else
+        PointerTicks::instance().remove(this);
 }
 
 void ControlHost::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
+    tickTimer();
+}
+
+void ControlHost::tickTimer() {
     if (control()) control()->timerTick();
 }
 

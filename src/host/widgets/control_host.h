@@ -24,6 +24,8 @@ class ControlHost final : public QWidget, private ControlView, private SurfaceOb
 
     ControlInstance& instance() { return *instance_; }
     Control* control() const { return instance_->control(); }
+    // Runs one tick of the control's timer.
+    void tickTimer();
     Surface& surface() { return instance_->surface(); }
     const Surface& surface() const { return instance_->surface(); }
 

@@ -1,5 +1,6 @@
 #include "host/platform/x11/pointer_tracker.h"
 
+#include "host/platform/pointer_motion.h"
 #include "host/platform/pointer_position.h"
 
 #include <xcb/xcb.h>
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -137,6 +139,9 @@ bool PointerTracker::nativeEventFilter(const QByteArray& eventType, void* messag
                     left(wholePixels(e->root_x), wholePixels(e->root_y));
                     break;
                 }
+                case XCB_INPUT_RAW_MOTION:
+                    if (moved_) moved_();
+                    break;
             }
             break;
         }
@@ -144,8 +149,31 @@ bool PointerTracker::nativeEventFilter(const QByteArray& eventType, void* messag
     return false;
 }
 
+void PointerTracker::watchMotion(std::function<void()> moved) {
+    const bool selected = static_cast<bool>(moved_);
+    moved_ = std::move(moved);
+    if (selected == static_cast<bool>(moved_)) return;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    // Raw motion reaches the root's listeners wherever the pointer is and whoever grabs it;
+    // selected only while asked for, so that a pointer moving elsewhere wakes nobody.
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+           moved_ ? std::uint32_t{XCB_INPUT_XI_EVENT_MASK_RAW_MOTION} : 0};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_input_xi_select_events(connection, root, 1, &mask.head);
+    xcb_flush(connection);
+}
+
 QPoint pointerPosition() {
     return PointerTracker::instance().position();
+}
+
+void watchPointerMotion(std::function<void()> moved) {
+    PointerTracker::instance().watchMotion(std::move(moved));
 }
 
 }  // namespace lirawen

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPoint>
+#include <functional>
 
 namespace lirawen {
 
@@ -32,6 +33,10 @@ class PointerTracker final : public QObject, public QAbstractNativeEventFilter {
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // Calls `moved` for each motion of the pointer anywhere on the screen; an empty function
+    // stops it.
+    void watchMotion(std::function<void()> moved);
+
     static constexpr int UnknownOpcode = -1;
 
   private:
@@ -43,6 +48,7 @@ class PointerTracker final : public QObject, public QAbstractNativeEventFilter {
     QPoint position_;  // in the screen's logical pixels, as the events last told
     bool known_ = false;
     int inputOpcode_;
+    std::function<void()> moved_;
 };
 
 }  // namespace lirawen
