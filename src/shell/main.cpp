@@ -19,6 +19,7 @@
 #include "shell/form1.h"
 #include "shell/form1_layout.h"
 #include "shell/keyboard_option.h"
+#include "shell/scale_factor.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("ButtonEx"),
          [](lirawen::ControlSite& site) { return std::make_unique<lirawen::ButtonEx>(site); }},
     };
+    lirawen::refuseUnusableScaleFactor();
     std::optional<QApplication> app;
     startApplication(app, argc, argv);
     lirawen::StoreResult<lirawen::FormLayout> layout = lirawen::form1Layout();

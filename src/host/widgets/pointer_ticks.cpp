@@ -60,7 +60,8 @@ bool PointerTicks::eventFilter(QObject*, QEvent* event) {
 void PointerTicks::queueTick() {
     if (queued_) return;
     queued_ = true;
-    QMetaObject::invokeMethod(this, [this] { tick(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { tick(); }, Qt::QueuedConnection);
 }
 
 void PointerTicks::tick() {
