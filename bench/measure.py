@@ -4,11 +4,12 @@ virtual display of its own (Xvfb, no window manager):
 
 - start to first complete frame and peak resident memory: lirawen against bare_window, timed
   from outside by paint_watch (X DAMAGE), runs alternating;
-- CPU (user + system, from /proc/<pid>/stat) over 10 s while the pointer rests on a chapter
-  button: lirawen against bare_poll (a 1 ms timer asking for the cursor) over the same 10 s;
-  beside them bare_poll --timer-only (the 1 ms timer alone) and bare_wakeup (a process that
-  only wakes every millisecond: the least any 1 ms timer costs), all four running;
-- CPU of lirawen over 10 s with the pointer away from every button;
+- CPU (user + system, from /proc/<pid>/stat) and wake-ups (voluntary context switches of all
+  threads, from /proc/<pid>/task/*/status) over 10 s while the pointer rests on a chapter
+  button, on a book button, away from every window, and while it sweeps across the strips:
+  lirawen against bare_poll (a 1 ms timer asking for the cursor) over the same 10 s; beside
+  them bare_poll --timer-only (the 1 ms timer alone) and bare_wakeup (a process that only wakes
+  every millisecond: the least any 1 ms timer costs), all four running;
 - the Google Benchmark programs;
 - the guidance video beside mpv's own player (guidance_measure.py).
 
@@ -26,12 +27,18 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xprobe import XProbe  # noqa: E402
 from xsession import XSession, cpu_ms  # noqa: E402
 
-# A point of the client area inside chapter button 2 (Chap02), and one off the window.
+# Points of the client area inside chapter button 2 (Chap02) and the first book button, and one
+# off the window; the rows a sweep crosses: the book strip, the chapter strip.
 ON_CHAPTER_BUTTON = (59, 69)
+ON_BOOK_BUTTON = (140, 25)
 AWAY = (1200, 700)
-GOALS = {"start": 1.10, "memory": 1.10, "hover": 0.25}
+SWEEP_ROWS = (25, 69)
+# The hover goals: at rest, a share of the bare poll's CPU and wake-ups in the span; sweeping,
+# a share of its CPU.
+GOALS = {"start": 1.10, "memory": 1.10, "rest": 0.02, "rest_wakeups": 10, "sweep": 0.5}
 PARTS = ("start", "hover", "benchmarks", "guidance")
 
 
@@ -59,12 +66,47 @@ def self_timed_bare_window(session, build):
     return wall, rss
 
 
-def hover_round(session, lirawen, bare_poll, bare_wakeup, seconds):
+def wakeups(pid):
+    """How often the process's threads have gone to sleep and been woken so far."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status", encoding="ascii") as status:
+            for line in status:
+                if line.startswith("voluntary_ctxt_switches"):
+                    total += int(line.split()[1])
+    return total
+
+
+def usage(pids, seconds, during=None):
+    """CPU milliseconds and wake-ups of each process over `seconds`, while `during` runs."""
+    before = [(cpu_ms(pid), wakeups(pid)) for pid in pids]
+    if during:
+        during(seconds)
+    else:
+        time.sleep(seconds)
+    return [(cpu_ms(pid) - c, wakeups(pid) - w) for pid, (c, w) in zip(pids, before)]
+
+
+def sweep(probe, origin, seconds):
+    """The pointer crosses the book and chapter strips back and forth, a pixel every
+    millisecond or so, as a hand moving steadily over them would."""
+    x0, y0 = origin
+    end = time.monotonic() + seconds
+    step = 0
+    while time.monotonic() < end:
+        x = step % 1000 if (step // 1000) % 2 == 0 else 999 - step % 1000
+        row = SWEEP_ROWS[(step // 1000) % len(SWEEP_ROWS)]
+        probe.move(x0 + 5 + x, y0 + row)
+        step += 4
+        time.sleep(0.004)
+
+
+def hover_round(session, probe, lirawen, bare_poll, bare_wakeup, seconds):
     """One round: the programs run at once, so that the load of a shared machine weighs on all
     alike. The yardsticks map first and lie under the toolbar; the pointer rests on a chapter
-    button of the toolbar for `seconds`, then away from every window for as long again.
-    Returns the CPU of lirawen, of bare_poll, of the bare timer and of the bare wake-up over the
-    first span, and of lirawen over the second."""
+    button of the toolbar for `seconds`, then on a book button, then away from every window,
+    then sweeps across the strips. Returns {span: [(cpu ms, wake-ups) of lirawen, bare_poll,
+    the bare timer, the bare wake-up]}."""
     procs = []
     try:
         procs.append(session.start([bare_wakeup]))
@@ -75,21 +117,19 @@ def hover_round(session, lirawen, bare_poll, bare_wakeup, seconds):
             if session.find_window(title) is None:
                 raise RuntimeError(f"{argv[0]}: no window")
         wakeup, poll, timer, toolbar = (proc.pid for proc in procs)
-        x0, y0 = session.geometry(session.find_window("Lirawen"))[:2]
-        x, y = x0 + ON_CHAPTER_BUTTON[0], y0 + ON_CHAPTER_BUTTON[1]
-        # Two moves: the first starts the button's hover tracking, the second shows its look.
-        session.move(x, y)
-        session.move(x + 1, y)
-        time.sleep(1)
         watched = (toolbar, poll, timer, wakeup)
-        before = [cpu_ms(pid) for pid in watched]
-        time.sleep(seconds)
-        hover = tuple(cpu_ms(pid) - b for pid, b in zip(watched, before))
-        session.move(*AWAY)
-        time.sleep(1)
-        before = cpu_ms(toolbar)
-        time.sleep(seconds)
-        return (*hover, cpu_ms(toolbar) - before)
+        origin = session.geometry(session.find_window("Lirawen"))[:2]
+        spans = {}
+        for span, spot in (("chapter", ON_CHAPTER_BUTTON), ("book", ON_BOOK_BUTTON),
+                           ("away", None)):
+            x, y = (origin[0] + spot[0], origin[1] + spot[1]) if spot else AWAY
+            # Two moves: the first starts the button's hover watch, the second shows its look.
+            probe.move(x, y)
+            probe.move(x + 1, y)
+            time.sleep(1)
+            spans[span] = usage(watched, seconds)
+        spans["sweep"] = usage(watched, seconds, lambda s: sweep(probe, origin, s))
+        return spans
     finally:
         for proc in procs:
             os.killpg(proc.pid, signal.SIGTERM)
@@ -157,13 +197,14 @@ def main():
                 starts["bare_window"].append(first_paint(session, build, [bare_window]))
             self_timed = [self_timed_bare_window(session, build) for _ in range(args.runs)]
 
-        hover = {"lirawen": [], "bare_poll": [], "bare_timer": [], "bare_wakeup": []}
-        idle = []
-        for _ in range(args.rounds if "hover" in parts else 0):
-            *spans, away = hover_round(session, lirawen, bare_poll, bare_wakeup, args.seconds)
-            for name, span in zip(hover, spans):
-                hover[name].append(span)
-            idle.append(away)
+        rounds = []
+        if "hover" in parts:
+            probe = XProbe(session.display)
+            try:
+                rounds = [hover_round(session, probe, lirawen, bare_poll, bare_wakeup,
+                                      args.seconds) for _ in range(args.rounds)]
+            finally:
+                probe.close()
     finally:
         session.close()
     benchmarks = google_benchmarks(build, ["bench_redraw", "bench_hover_tick",
@@ -174,7 +215,7 @@ def main():
     if "start" in parts:
         print_starts(args, starts, self_timed, head)
     if "hover" in parts:
-        print_hover(args, hover, idle, head)
+        print_hover(args, rounds, head)
     if "benchmarks" in parts:
         print(f"\nGoogle Benchmark, median of {args.repetitions} repetitions")
         print(f"  {'':<44}{'time':>12}{'CPU':>12}")
@@ -209,18 +250,33 @@ def print_starts(args, starts, self_timed, head):
     print(row("  max RSS (/usr/bin/time -v)", [s[1] / 1024 for s in self_timed], "MiB"))
 
 
-def print_hover(args, hover, idle, head):
+def print_hover(args, rounds, head):
     seconds = f"{args.seconds:g} s"
-    print(f"\nCPU (user + system) over {seconds}, {args.rounds} rounds, all at once\n{head}")
-    print(row("lirawen, pointer on a chapter", hover["lirawen"], f"ms per {seconds}"))
-    print(row("bare_poll, 1 ms cursor poll", hover["bare_poll"], f"ms per {seconds}"))
-    print(row("bare_poll --timer-only, 1 ms timer", hover["bare_timer"], f"ms per {seconds}"))
-    print(row("bare_wakeup, 1 ms sleeps", hover["bare_wakeup"], f"ms per {seconds}"))
-    print(ratio("lirawen / bare_poll", hover["lirawen"], hover["bare_poll"], GOALS["hover"]))
-    print(ratio("bare timer / bare_poll", hover["bare_timer"], hover["bare_poll"]))
-    print(ratio("bare wake-up / bare_poll", hover["bare_wakeup"], hover["bare_poll"]))
-    print(ratio("lirawen / bare timer", hover["lirawen"], hover["bare_timer"]))
-    print(row("lirawen, pointer away (idle)", idle, f"ms per {seconds}"))
+    names = ("lirawen", "bare_poll", "bare_poll --timer-only", "bare_wakeup")
+    print(f"\nCPU (user + system) and wake-ups over {seconds}, {args.rounds} rounds, all at once"
+          f"\n{head}")
+
+    def figures(span, which, index):
+        return [r[span][index][which] for r in rounds]
+
+    for span, label in (("chapter", "pointer on a chapter"), ("book", "pointer on a book"),
+                        ("away", "pointer away"), ("sweep", "pointer sweeping the strips")):
+        print(f"  {label}")
+        for index, name in enumerate(names):
+            print(row(f"  {name}", figures(span, 0, index), f"ms CPU per {seconds}"))
+        print(row("  lirawen wake-ups", figures(span, 1, 0), f"per {seconds}"))
+        print(row("  bare_poll wake-ups", figures(span, 1, 1), f"per {seconds}"))
+        poll = figures(span, 0, 1)
+        if span == "sweep":
+            print(ratio("  lirawen / bare_poll, CPU", figures(span, 0, 0), poll, GOALS["sweep"]))
+        else:
+            print(ratio("  lirawen / bare_poll, CPU", [max(v, 0.001) for v in
+                                                       figures(span, 0, 0)], poll,
+                        GOALS["rest"]))
+            most = max(figures(span, 1, 0))
+            verdict = "met" if most <= GOALS["rest_wakeups"] else "MISSED"
+            print(f"  {'  lirawen wake-ups, most':<34}{most:>10}{'':>20}  goal <= "
+                  f"{GOALS['rest_wakeups']}: {verdict}")
 
 
 if __name__ == "__main__":
