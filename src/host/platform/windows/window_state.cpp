@@ -15,17 +15,13 @@ HWND nativeWindow(QWidget* window) {
 }
 
 // The hidden window that owns the program's top-level windows: an owned window gets no taskbar
-// button, while its frame stays a normal one (a tool window's would have a smaller title).
-HWND taskbarlessOwner() {
-    static const HWND owner = [] {
-        static constexpr wchar_t ClassName[] = L"LirawenOwner";
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = ClassName;
-        RegisterClassW(&windowClass);
-        return CreateWindowExW(0, ClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               windowClass.hInstance, nullptr);
+// button, while its frame stays a normal one (a tool window's would have a smaller title). Qt
+// gives a window the owner of its transient parent, and takes away any other as it shows it.
+QWindow* taskbarlessOwner() {
+    static QWindow* const owner = [] {
+        auto* window = new QWindow;
+        window->create();
+        return window;
     }();
     return owner;
 }
@@ -39,8 +35,7 @@ void askWindowStateBeforeMap(QWidget* window) {
     // window sizing borders unless asked this way.
     QWindow* handle = window->windowHandle();
     handle->setFlags(handle->flags() | Qt::MSWindowsFixedSizeDialogHint);
-    if (const HWND owner = taskbarlessOwner())
-        SetWindowLongPtrW(id, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    handle->setTransientParent(taskbarlessOwner());
 }
 
 void giveBackSizeStates(QWidget* window) {
