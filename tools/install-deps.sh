@@ -9,8 +9,6 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxcb1-dev libxfixes-dev
   # the layout of the XInput 2 pointer events the toolbar reads (headers only)
   libxcb-xinput-dev
-  # the scale a window is drawn at is lowered through Qt's private interface
-  qt6-base-private-dev
   # run: without an X display, a Wayland session is used natively
   qt6-wayland
   # the guidance window's media player

@@ -1,6 +1,7 @@
 // The glyph strikes built into the program against the same captions drawn through Qt.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QResource>
 #include <QTemporaryDir>
@@ -144,9 +145,15 @@ TEST_F(BuiltInStrikes, AreNotUsedWhereTheFontFileDiffers) {
 
     const QTemporaryDir copied;
     for (const QString& file :
-         {QStringLiteral("ms_sans_serif.ttf"), QStringLiteral("wingding.ttf")})
-        ASSERT_TRUE(
-            QFile::copy(installedClassicFontFolder() + u'/' + file, copied.path() + u'/' + file));
+         {QStringLiteral("ms_sans_serif.ttf"), QStringLiteral("wingding.ttf")}) {
+        const QString copy = copied.path() + u'/' + file;
+        ASSERT_TRUE(QFile::copy(installedClassicFontFolder() + u'/' + file, copy));
+        // Some systems' copies keep the original's time; this one is written later.
+        QFile written(copy);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTimeUtc().addDays(1),
+                                        QFileDevice::FileModificationTime));
+    }
     FontResolver elsewhere(copied.path(), builtInStrikeFile());
     EXPECT_FALSE(elsewhere.drawsFromStrike(desc)) << "a copy has a time of its own";
     EXPECT_EQ(elsewhere.caption(desc, QStringLiteral("&Roma 12")),

@@ -13,7 +13,9 @@ upstream=${version%%+*}
 upstream=${upstream#*:}
 
 # Only Core, Gui, Widgets and Network, with Qt's bundled third-party libraries. Tablet input is
-# off because Debian's source drops the header it needs.
+# off because Debian's source drops the header it needs; the XPM reader stays, as drag and drop
+# (which Qt's widgets do not build without) needs it; with Direct2D off, the DirectWrite font
+# database must be off too, or the platform plugin asks for a class that is not built.
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
@@ -23,8 +25,9 @@ options=(
   -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_openssl=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=ON -DFEATURE_direct2d=OFF
+  -DFEATURE_directwrite3=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_imageformat_bmp=ON -DFEATURE_imageformat_ppm=OFF
-  -DFEATURE_imageformat_xbm=OFF -DFEATURE_imageformat_xpm=OFF
+  -DFEATURE_imageformat_xbm=OFF
 )
 key=$(printf '%s\n' "$version" "${options[@]}" "$(cat "$root/cmake/mingw-w64-x86_64.cmake")" \
   | sha256sum | cut -c1-12)
@@ -35,7 +38,8 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 "$root/tools/windows/install-deps.sh"
-work="$cache/qt-build-$key"
+# The build folder is kept by version only: a change of options is built in it again.
+work="$cache/qt-build-$upstream"
 mkdir -p "$work"
 
 # The source package through a list of its own, so the machine's apt configuration is untouched.

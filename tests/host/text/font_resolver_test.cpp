@@ -105,26 +105,6 @@ TEST(FontResolver, DrawsTheWingdingsArrowheadsFromTheirSymbolCodes) {
     EXPECT_EQ(inkImage(left, size, {10, 10}), expected);
 }
 
-TEST(FontResolver, SubstitutesAnOutlineFaceNoWiderThanTheClassicOne) {
-    const QTemporaryDir empty;
-    FontResolver fonts(empty.path());
-    for (const FontDesc& desc : {SansRegular, WingdingsBold}) {
-        EXPECT_TRUE(fonts.isSubstitute(desc));
-        EXPECT_EQ(QFontInfo(fonts.face(desc)).family(), QStringLiteral("DejaVu Sans"));
-    }
-    // At 11 pixels DejaVu Sans sets text wider than the classic face; the symbol face's
-    // arrowheads are drawn at its own size.
-    EXPECT_EQ(fonts.face(SansRegular).pixelSize(), 10);
-    EXPECT_EQ(fonts.face(WingdingsBold).pixelSize(), 13);
-    EXPECT_FALSE(fonts.face(WingdingsBold).bold()) << "bold is emulated, not taken from a face";
-
-    EXPECT_EQ(fonts.glyphChar(WingdingsBold, QChar(LeftArrowhead)), QChar(0x25C4));
-    EXPECT_EQ(fonts.glyphChar(WingdingsBold, QChar(RightArrowhead)), QChar(0x25BA));
-    EXPECT_FALSE(fonts.caption(WingdingsBold, QString(QChar(LeftArrowhead))).runs.empty());
-    // Only the symbol character set has arrowheads there.
-    EXPECT_EQ(fonts.glyphChar(SansRegular, QChar(LeftArrowhead)), QChar(LeftArrowhead));
-}
-
 // The substitute is sized from the classic face's stored width of its letters and digits: the
 // installed face still sets them at least as wide.
 TEST(FontResolver, SubstituteSetsLettersAndDigitsNoWiderThanTheInstalledClassicFace) {

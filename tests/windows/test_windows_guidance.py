@@ -1,0 +1,62 @@
+"""The Windows build's guidance button under Wine, playing from its built-in address through the
+system's own media support. The test runs in a network namespace of its own in which that
+address is a loopback address served by the test, so nothing ever leaves the machine."""
+
+import os
+import shutil
+import tempfile
+import unittest
+
+from media_server import MediaServer, make_test_video
+from netns import enter_private_network
+from strips import centre
+from test_player_window import CLIENT, TITLE, TITLE_PATTERN, playing
+from wine_session import WineSession, wait_until
+from xsession import Toolbar, XSession
+
+HOST = os.environ["LIRAWEN_GUIDANCE_VIDEO_HOST"]
+TANONG = centre(Toolbar.TANONG)
+
+
+def setUpModule():
+    global VIDEO, _folder
+    enter_private_network([HOST])
+    _folder = tempfile.mkdtemp(prefix="lirawen-video-")
+    VIDEO = make_test_video(_folder)
+
+
+def tearDownModule():
+    shutil.rmtree(_folder, ignore_errors=True)
+
+
+class GuidanceButton(unittest.TestCase):
+    def setUp(self):
+        self.session = WineSession(window_manager=True)
+        self.addCleanup(self.session.close)
+        self.server = MediaServer(HOST, 80, "video", VIDEO)
+        self.addCleanup(self.server.close)
+        self.bar = self.session.toolbar()
+
+    def test_one_window_that_shows_the_video(self):
+        self.session.click(*self.bar.at(*TANONG))
+        window = self.session.find_window(TITLE_PATTERN, timeout=30)
+        self.assertIsNotNone(window, "no guidance window")
+        self.assertEqual(self.session.title(window), TITLE)
+        x, y, width, height = self.session.geometry(window)
+        self.assertEqual((width, height), CLIENT[2:])
+        area = (x, y, width, height)
+        self.assertTrue(wait_until(
+            lambda: len(XSession.colours(self.session.screenshot(), area)) >= 50, timeout=30),
+            "the video's picture never showed")
+        self.assertTrue(wait_until(lambda: playing(self.session, area), timeout=10))
+        self.assertEqual(self.server.requests, 1)
+
+        # A second click brings the same window forward rather than a second one.
+        self.session.click(*self.bar.at(*TANONG))
+        shown = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
+                                  TITLE_PATTERN]).split()
+        self.assertEqual(shown, [str(window)])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,90 @@
+"""The Windows packages: the installer installs silently into a fresh Wine prefix for the current
+user, the installed program starts and loads exactly the libraries the package carries, and the
+uninstaller leaves nothing behind; the zip holds the same files."""
+
+import glob
+import os
+import re
+import subprocess
+import unittest
+import zipfile
+
+from wine_session import WineSession, wait_until
+
+PACKAGES = os.environ["LIRAWEN_WINDOWS_PACKAGES"]
+PROGRAMS = "drive_c/users/*/AppData/Local/Programs/Lirawen"
+SHORTCUT = "drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Lirawen.lnk"
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lirawen"
+
+
+def package(suffix):
+    found = glob.glob(os.path.join(PACKAGES, f"Lirawen-*-windows-x64{suffix}"))
+    if len(found) != 1:
+        raise RuntimeError(f"no single package *{suffix} in {PACKAGES}: {found}")
+    return found[0]
+
+
+class Installer(unittest.TestCase):
+    def setUp(self):
+        self.session = WineSession(fresh=True, window_manager=True)
+        self.addCleanup(self.session.close)
+
+    def installed(self, pattern=PROGRAMS):
+        return glob.glob(os.path.join(self.session.prefix, pattern))
+
+    def registered(self):
+        result = self.session.windows(["reg", "query", UNINSTALL_KEY])
+        return result.returncode == 0
+
+    def test_installs_starts_and_uninstalls_leaving_nothing(self):
+        result = self.session.windows([package("-setup.exe"), "/S"], timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        [folder] = self.installed()
+        self.assertTrue(os.path.isfile(os.path.join(folder, "lirawen.exe")))
+        self.assertTrue(os.path.isfile(os.path.join(folder, "Uninstall.exe")))
+        self.assertEqual(len(self.installed(SHORTCUT)), 1, "no Start-menu entry")
+        self.assertTrue(self.registered(), "no uninstall entry")
+
+        # Only the installed folder and the system are searched for its libraries.
+        bar = self.session.toolbar(binary=os.path.join(folder, "lirawen.exe"),
+                                   extra_env={"WINEDEBUG": "+loaddll"})
+        self.assertEqual(self.session.geometry(bar.window)[2:], (1018, 80))
+        loaded = set()
+        for line in bar.stderr().splitlines():
+            match = re.search(r'Loaded L"([^"]+)" at \S+: native', line)
+            if match:
+                # Wine writes the path with its backslashes escaped.
+                loaded.add(re.sub(r"[\\/]+", "/", match.group(1)).lower())
+        carried = {os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/").lower()
+                   for root, _, names in os.walk(folder) for name in names
+                   if name.lower().endswith(".dll")}
+        loaded_from_package = {path.split("/lirawen/", 1)[1] for path in loaded
+                               if "/programs/lirawen/" in path and path.endswith(".dll")}
+        self.assertEqual(loaded_from_package, carried, bar.stderr()[-3000:])
+        self.assertEqual({path for path in loaded if "/programs/lirawen/" not in path
+                          and "/windows/" not in path}, set())
+        self.session.stop(bar.proc)
+
+        uninstaller = os.path.join(folder, "Uninstall.exe")
+        result = self.session.windows([uninstaller, "/S"], timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        # The uninstaller runs on from a copy of itself, so that it can remove its own file.
+        self.assertTrue(wait_until(lambda: not self.installed(), timeout=120),
+                        os.listdir(folder) if os.path.isdir(folder) else "")
+        self.assertEqual(self.installed(SHORTCUT), [])
+        self.assertFalse(self.registered(), "the uninstall entry stayed")
+
+
+class Zip(unittest.TestCase):
+    def test_holds_the_program_its_libraries_fonts_and_licences(self):
+        with zipfile.ZipFile(package(".zip")) as archive:
+            names = set(archive.namelist())
+        for name in ("Lirawen/lirawen.exe", "Lirawen/Qt6Core.dll", "Lirawen/Qt6Gui.dll",
+                     "Lirawen/Qt6Widgets.dll", "Lirawen/platforms/qwindows.dll",
+                     "Lirawen/wine/fonts/ms_sans_serif.ttf", "Lirawen/licenses/Qt.txt"):
+            self.assertIn(name, names)
+        self.assertNotIn("Lirawen/platforms/qoffscreen.dll", names)
+
+
+if __name__ == "__main__":
+    unittest.main()

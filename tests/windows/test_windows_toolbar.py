@@ -1,0 +1,90 @@
+"""The Windows build under Wine: the toolbar's window, every chapter link handed to the shell,
+and one toolbar per session. Wine hands a web address to the host's opener, so the same stub
+`xdg-open` as on Linux records what the shell was asked to open."""
+
+import re
+import time
+import unittest
+
+from strips import (BOOK_STEP, CHAPTER_STEP, CHAPTER_VIEW, SCROLL_BUTTONS, Links, centre,
+                    chapter_rect, title_of)
+from wine_session import BINARY, WineSession, wait_until
+from xsession import OpenerStub
+
+CLIENT_SIZE = (1018, 80)
+# The book strip shows ten books; a press of its scroll button slides it by ten.
+BOOKS_IN_VIEW = 10
+
+
+class WindowsToolbar(unittest.TestCase):
+    links = Links()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = WineSession(window_manager=True)
+        cls.opener = OpenerStub(cls.session)
+        cls.bar = cls.session.toolbar(extra_env=cls.opener.env)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def title_becomes(self, expected):
+        return wait_until(lambda: self.session.title(self.bar.window) == expected, timeout=10)
+
+    def test_1_the_client_area_is_1018_by_80_on_top_and_out_of_the_taskbar(self):
+        x, y, width, height = self.session.geometry(self.bar.window)
+        self.assertEqual((width, height), CLIENT_SIZE)
+        self.assertEqual(self.session.title(self.bar.window), title_of("MGA AWIT"))
+        state = self.session.prop(self.bar.window, "_NET_WM_STATE")
+        self.assertIn("_NET_WM_STATE_ABOVE", state)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
+
+    def test_2_every_chapter_link_reaches_the_shell(self):
+        expected = []
+        book_offset = 0
+        for place, book in enumerate(self.links.numbers, start=1):
+            # The book strip is slid by its scroll button until the book shows.
+            if place > (-book_offset // BOOK_STEP + 1) * BOOKS_IN_VIEW:
+                self.bar.click(*centre(SCROLL_BUTTONS["ScrollRight"]))
+                book_offset -= BOOK_STEP
+            self.bar.click(*centre(self.links.book_rect(book, book_offset)))
+            chapter_offset = 0
+            for chapter in range(1, len(self.links.numbers[book]) + 1):
+                x, _, width, _ = chapter_rect(chapter, chapter_offset)
+                if x + width > CHAPTER_VIEW[1]:
+                    self.bar.click(*centre(SCROLL_BUTTONS["VerseScrollRight"]))
+                    chapter_offset -= CHAPTER_STEP
+                self.bar.click(*centre(chapter_rect(chapter, chapter_offset)))
+                expected.append(self.links.link(book, chapter))
+            # Each book's requests are in before the next book rewrites the links.
+            got = self.opener.wait_for(len(expected), timeout=120)
+            self.assertEqual(len(got), len(expected), book)
+        self.assertCountEqual([arguments for _, arguments in self.opener.requests()],
+                              [(link,) for link in expected])
+        self.assertEqual(len(expected), 453)
+
+    def test_3_a_second_start_leaves_one_toolbar(self):
+        second = self.session.windows([BINARY], timeout=120)
+        self.assertEqual(second.returncode, 0, second.stderr)
+        time.sleep(1)
+        shown = self.session.run(["xdotool", "search", "--onlyvisible", "--name", "^ Lirawen"])
+        self.assertEqual(len(shown.split()), 1)
+        self.assertIsNone(self.bar.proc.poll())
+
+
+class CommandLine(unittest.TestCase):
+    def test_help_and_version_reach_the_caller_without_a_window(self):
+        session = WineSession()
+        self.addCleanup(session.close)
+        for option, pattern in (("--version", r"^lirawen \d+\.\d+\.\d+"),
+                                ("--help", r"^usage: lirawen")):
+            with self.subTest(option):
+                result = session.windows([BINARY, option])
+                self.assertEqual(result.returncode, 0)
+                self.assertRegex(result.stdout.decode(errors="replace").replace("\r", ""),
+                                 re.compile(pattern, re.M))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under Wine, in a Wine prefix of the build's own so that the
+# user's is never touched, with Wine's own messages off. ctest runs every Windows test through it.
+#   LIRAWEN_WINEPREFIX  the prefix (default: build/windows/wineprefix under the checkout)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export WINEPREFIX=${LIRAWEN_WINEPREFIX:-$root/build/windows/wineprefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No browser engine or .NET runtime is wanted, so Wine never asks to install one.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    # Made once, under a lock: tests that start side by side would each begin making it.
+    mkdir -p "$WINEPREFIX"
+    (flock 9; [ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init >/dev/null 2>&1) \
+        9>"$WINEPREFIX.lock"
+fi
+exec wine "$@"
