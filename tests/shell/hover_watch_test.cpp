@@ -53,6 +53,14 @@ Step move(const char* button, int x, int y) {
     return {Step::Kind::Move, button, {x, y}};
 }
 
+Step leaveTheWindow() {
+    return {Step::Kind::Leave, nullptr, {}};
+}
+
+Step slideTheChapters() {
+    return {Step::Kind::SlideChapters, nullptr, {}};
+}
+
 // Chapter buttons are 36 x 21; the second starts 34 pixels after the first, under its right
 // edge, and the third 36 after the second.
 const PathCase Paths[] = {
@@ -62,9 +70,8 @@ const PathCase Paths[] = {
     {"the right column and the bottom row count as inside",
      {move("Chap05", 10, 10), move("Chap05", 36, 10), move("Chap05", 36, 21),
       move("Chap05", 37, 21), move("Chap05", 20, 22)}},
-    {"a jump out of the window", {move("Chap02", 10, 10), {Step::Kind::Leave}}},
-    {"the strip slides under a resting pointer",
-     {move("Chap02", 10, 10), {Step::Kind::SlideChapters}}},
+    {"a jump out of the window", {move("Chap02", 10, 10), leaveTheWindow()}},
+    {"the strip slides under a resting pointer", {move("Chap02", 10, 10), slideTheChapters()}},
     {"a book button, then its neighbour",
      {move("Mateo", 40, 20), move("Mateo", 78, 48), move("Marcos", 5, 5)}},
 };
