@@ -20,11 +20,10 @@ class WineSession(XSession):
 
     def __init__(self, fresh=False, **kwargs):
         super().__init__(**kwargs)
+        self.prefix = None
         if fresh:
             self.prefix = tempfile.mkdtemp(prefix="lirawen-wineprefix-")
             self.env["LIRAWEN_WINEPREFIX"] = self.prefix
-        else:
-            self.prefix = os.environ.get("LIRAWEN_WINEPREFIX")
 
     def windows(self, argv, env=None, timeout=120):
         """Runs a Windows program to its end."""
@@ -36,12 +35,12 @@ class WineSession(XSession):
                        timeout=START_TIMEOUT)
 
     def close(self):
-        # Every program of the prefix ends with its server, so that none outlives the test.
-        if self.prefix:
+        super().close()
+        # A prefix of the test's own goes with every program of it and its server; the shared
+        # one is left to the other tests that use it at the same time.
+        if self.env.get("LIRAWEN_WINEPREFIX") == self.prefix and self.prefix:
             subprocess.run(["wineserver", "-k"], env=dict(self.env, WINEPREFIX=self.prefix),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        super().close()
-        if self.prefix and self.env.get("LIRAWEN_WINEPREFIX") == self.prefix:
             shutil.rmtree(self.prefix, ignore_errors=True)
 
 
