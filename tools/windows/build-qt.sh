@@ -38,7 +38,8 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 "$root/tools/windows/install-deps.sh"
-# The build folder is kept by version only: a change of options is built in it again.
+# The build folder is named by version only, so that a build that stopped (a failure, a change of
+# options) goes on in it; it goes once Qt is installed.
 work="$cache/qt-build-$upstream"
 mkdir -p "$work"
 
