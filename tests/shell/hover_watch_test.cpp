@@ -1,6 +1,7 @@
 // The hover watch against the clock it replaces: recorded pointer paths played over the real
 // toolbar, once with each button's timer on a 1 ms clock and once ticked by the pointer and
-// window events alone, give the same events to the container and the same looks, step by step.
+// window events alone, give the same events to the container and the same looks at each step,
+// and the watch gives them in the clock's order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -132,10 +133,22 @@ std::vector<std::string> play(const PathCase& path, bool onClock) {
 
 class HoverWatch : public ::testing::TestWithParam<PathCase> {};
 
+// Each step's events, in an order of their own: the clock may tick between the pointer's move
+// and its delivery on a loaded machine, so only the watch's order is certain (tested below).
+std::vector<std::string> byStep(std::vector<std::string> log) {
+    auto start = log.begin();
+    for (auto line = log.begin(); line != log.end(); ++line)
+        if (*line == "--") {
+            std::sort(start, line);
+            start = line + 1;
+        }
+    return log;
+}
+
 TEST_P(HoverWatch, GivesTheClocksEventsAndLooks) {
     const std::vector<std::string> onClock = play(GetParam(), true);
     const std::vector<std::string> onEvents = play(GetParam(), false);
-    EXPECT_EQ(onEvents, onClock);
+    EXPECT_EQ(byStep(onEvents), byStep(onClock));
     // Every path leaves a button at some step.
     EXPECT_NE(std::find_if(onEvents.begin(), onEvents.end(),
                            [](const std::string& line) { return line.ends_with("MouseExit"); }),
