@@ -67,10 +67,4 @@ void makeTopmost(QWidget* window) {
     window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
 }
 
-void bringToFront(QWidget* window) {
-    if (window->isMinimized()) window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
 }  // namespace lirawen

@@ -126,10 +126,4 @@ void makeTopmost(QWidget* window) {
     handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
 }
 
-void bringToFront(QWidget* window) {
-    if (window->isMinimized()) window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
 }  // namespace lirawen
