@@ -51,15 +51,20 @@ class Failures(unittest.TestCase):
         self.assertEqual(len(notes or []), 1, "one note shows")
         return notes[0]
 
-    def selected_text_of(self, note):
+    def selected_text_of(self, note, expected):
         """Drags across the note's second line from its first letter, as a user selects it, and
-        reads the selection."""
+        reads the selection once it is the expected text or the deadline has passed."""
         x, y, w, h = self.session.geometry(note)
         line_y = y + h * 3 // 4
         self.session.run(["xdotool", "mousemove", str(x + 9), str(line_y), "mousedown", "1",
                           "mousemove", str(x + w // 2), str(line_y),
                           "mousemove", str(x + w - 2), str(line_y), "mouseup", "1"], check=True)
-        return self.session.run(["xclip", "-o", "-selection", "primary"])
+        # The toolbar takes the selection when it has handled the drag, which may be well after
+        # xdotool has returned; until then the selection is empty or an earlier one.
+        def selection():
+            return self.session.run(["xclip", "-o", "-selection", "primary"])
+        wait_until(lambda: selection() == expected)
+        return selection()
 
     def assert_no_zombie(self):
         self.assertNotIn("Z", children(self.bar.proc.pid).values())
@@ -124,14 +129,16 @@ class Failures(unittest.TestCase):
         self.assertLessEqual(abs(x - bar_x), 10)
         self.assertTrue(bar_y + bar_h <= y <= bar_y + bar_h + 40, (bar_y + bar_h, y))
 
-        self.assertEqual(self.selected_text_of(note), self.link("Awit", 5))
+        link = self.link("Awit", 5)
+        self.assertEqual(self.selected_text_of(note, link), link)
         self.assertEqual(self.notes(), [note], "selecting the link keeps the note")
 
         # The toolbar still takes clicks; a new failure takes the old note's place.
         self.chapter(6)
         self.assertEqual(len(self.wait_for_reports(2)), 2)
         note = self.wait_for_note()
-        self.assertEqual(self.selected_text_of(note), self.link("Awit", 6))
+        link = self.link("Awit", 6)
+        self.assertEqual(self.selected_text_of(note, link), link)
         self.session.move(5, 700)
         self.assertTrue(wait_until(lambda: not self.notes(), timeout=NOTE_GOES_WITHIN),
                         "the note goes by itself")
