@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -40,7 +41,7 @@ class Recorder final : public FormEvents {
 };
 
 struct Step {
-    enum class Kind { Move, Leave, SlideChapters } kind;
+    enum class Kind { Move, Leave, SlideChapters, ToFirstScreen } kind;
     const char* button = nullptr;  // Move: a point of this button, in its own pixels
     QPoint at;
 };
@@ -48,6 +49,9 @@ struct Step {
 struct PathCase {
     const char* name;
     std::vector<Step> steps;
+    // The screen the window is on; paths on a second screen run where there is one (the
+    // two-screen test entry).
+    int screen = 0;
 };
 
 Step move(const char* button, int x, int y) {
@@ -60,6 +64,10 @@ Step leaveTheWindow() {
 
 Step slideTheChapters() {
     return {Step::Kind::SlideChapters, nullptr, {}};
+}
+
+Step jumpToTheFirstScreen() {
+    return {Step::Kind::ToFirstScreen, nullptr, {}};
 }
 
 // Chapter buttons are 36 x 21; the second starts 34 pixels after the first, under its right
@@ -75,6 +83,10 @@ const PathCase Paths[] = {
     {"the strip slides under a resting pointer", {move("Chap02", 10, 10), slideTheChapters()}},
     {"a book button, then its neighbour",
      {move("Mateo", 40, 20), move("Mateo", 78, 48), move("Marcos", 5, 5)}},
+    {"on a second screen at twice the scale, then onto the first",
+     {move("Chap01", 10, 10), move("Chap01", 33, 10), move("Chap02", 1, 10), move("Chap02", 36, 21),
+      jumpToTheFirstScreen()},
+     1},
 };
 
 // Plays the path, the buttons' timers on a clock or on the events, and returns the log.
@@ -83,6 +95,9 @@ std::vector<std::string> play(const PathCase& path, bool onClock) {
     FormWindow window(*form1Layout().value, Factories, recorder);
     window.show();
     window.finishBuilding();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    window.move(screens.at(path.screen)->geometry().topLeft() + QPoint(3, 29));
+    EXPECT_EQ(window.screen(), screens.at(path.screen));
     // ControlHost declares no meta-object of its own, so Qt's look-up by type would take any
     // widget.
     std::vector<ControlHost*> hosts;
@@ -114,8 +129,12 @@ std::vector<std::string> play(const PathCase& path, bool onClock) {
                 QCursor::setPos(global);
                 break;
             }
-            case Step::Kind::Leave: {
-                QCursor::setPos(window.mapToGlobal(QPoint(-200, -200)));
+            case Step::Kind::Leave:
+            case Step::Kind::ToFirstScreen: {
+                QCursor::setPos(step.kind == Step::Kind::Leave
+                                    ? window.mapToGlobal(QPoint(-200, -200))
+                                    : screens.first()->geometry().center());
+                // As the platform tells a window the pointer has left it.
                 QEvent event(QEvent::Leave);
                 QApplication::sendEvent(native, &event);
                 break;
@@ -146,6 +165,8 @@ std::vector<std::string> byStep(std::vector<std::string> log) {
 }
 
 TEST_P(HoverWatch, GivesTheClocksEventsAndLooks) {
+    if (GetParam().screen >= QGuiApplication::screens().size())
+        GTEST_SKIP() << "needs a screen more than this platform has";
     const std::vector<std::string> onClock = play(GetParam(), true);
     const std::vector<std::string> onEvents = play(GetParam(), false);
     EXPECT_EQ(byStep(onEvents), byStep(onClock));
