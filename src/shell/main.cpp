@@ -87,7 +87,12 @@ int main(int argc, char* argv[]) {
     if (const int status = answerCommandLine(line); status >= 0) return status;
     if (!lirawen::selectWindowingPlatform()) return 1;
     lirawen::SingleInstance instance;
-    if (!instance.claim(lirawen::SingleInstance::displayKey())) return 0;
+    const lirawen::SingleInstance::Outcome claimed =
+        instance.claim(lirawen::SingleInstance::displayKey());
+    for (const QString& note : instance.notes())
+        QTextStream(stderr) << Program << ": " << note << "\n";
+    if (claimed == lirawen::SingleInstance::Outcome::CameToFront) return 0;
+    if (claimed == lirawen::SingleInstance::Outcome::DoesNotAnswer) return 1;
 
     const lirawen::ControlFactories factories{
         {QStringLiteral("ButtonEx"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -16,9 +17,18 @@ class SingleInstance {
     // platform shows nothing to share (offscreen, for one).
     static QString displayKey();
 
-    // Before the application exists. True: this is the running copy (or copies cannot be told
-    // apart here). False: another copy runs and has been asked to come to the front.
-    bool claim(const QString& key);
+    enum class Outcome {
+        Running,        // this is the running copy, or copies cannot be told apart here
+        CameToFront,    // another copy runs and has come to the front
+        DoesNotAnswer,  // another copy holds the claim but did not answer in time
+    };
+
+    // Before the application exists.
+    Outcome claim(const QString& key);
+
+    // What the user should hear of the claim, a line each, without the program's name: a
+    // runtime folder refused, a name that could not be listened at, a copy that does not answer.
+    const QStringList& notes() const;
 
     // Once the application exists: calls `comeToFront` for each later start.
     void listen(std::function<void()> comeToFront);

@@ -1,57 +1,135 @@
 #include "host/platform/single_instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
+
+#include "host/platform/linux/runtime_folder.h"
 
 namespace lirawen {
 
 namespace {
 
-bool socketAddress(const QByteArray& path, sockaddr_un& address) {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return true;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// A copy that has just taken the claim may not listen yet: later starts wait this long for it.
+constexpr auto ListeningWithin = 2s;
+// A running copy answers a request once it has come to the front; one busy starting up or on a
+// loaded machine is given this long.
+constexpr auto AnswerWithin = 5s;
+// The running copy's answer: it came to the front.
+constexpr char Answer = '!';
+
+// A socket's address: a path, or a name in the abstract namespace (a leading zero byte), which
+// needs no folder and goes with the last socket bound to it.
+struct Address {
+    sockaddr_un address{};
+    socklen_t length = 0;
+
+    static Address path(const QByteArray& path) {
+        Address a;
+        a.address.sun_family = AF_UNIX;
+        std::memcpy(a.address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        a.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+        return a;
+    }
+    static Address abstract(const QByteArray& name) {
+        Address a;
+        a.address.sun_family = AF_UNIX;
+        std::memcpy(a.address.sun_path + 1, name.constData(),
+                    static_cast<std::size_t>(name.size()));
+        a.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        return a;
+    }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+};
+
+uid_t peerUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return static_cast<uid_t>(-1);
+    return peer.uid;
 }
 
-// Asks the running copy to come to the front. Its lock is taken before its socket listens, so a
-// copy that is just starting is given a moment.
-void askRunningCopy(const sockaddr_un& address) {
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 800ms;
-    do {
-        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) return;
-        // Connecting is the request.
-        const bool asked =
-            connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+enum class Asked { CameToFront, DoesNotAnswer, AnotherUsers, NobodyListens };
+
+// Asks the copy listening at `address` to come to the front, never blocking past the deadlines.
+Asked askToComeToFront(const Address& address) {
+    const auto start = Clock::now();
+    for (;;) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) return Asked::NobodyListens;
+        if (connect(fd, address.get(), address.length) == 0) {
+            if (peerUser(fd) != getuid()) {
+                close(fd);
+                return Asked::AnotherUsers;
+            }
+            pollfd answer{fd, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                start + AnswerWithin - Clock::now());
+            char byte = 0;
+            const bool answered = poll(&answer, 1, std::max<int>(0, int(left.count()))) == 1 &&
+                                  read(fd, &byte, 1) == 1 && byte == Answer;
+            close(fd);
+            return answered ? Asked::CameToFront : Asked::DoesNotAnswer;
+        }
+        const int error = errno;
         close(fd);
-        if (asked) return;
+        // A full queue: the copy listens but takes no requests.
+        if (error == EAGAIN && Clock::now() - start >= AnswerWithin) return Asked::DoesNotAnswer;
+        if (error != EAGAIN && Clock::now() - start >= ListeningWithin) return Asked::NobodyListens;
         std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < deadline);
+    }
+}
+
+// A listening socket at `address`, made under a umask that leaves it to its user alone; -1 and
+// errno set when it cannot be.
+int listenAt(const Address& address) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    const mode_t mask = umask(077);
+    const bool bound = bind(fd, address.get(), address.length) == 0;
+    umask(mask);
+    if (bound && ::listen(fd, 64) == 0) return fd;
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+}
+
+QString reason() {
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 }  // namespace
 
+// The running copy holds a lock in the user's runtime folder, where there is a fit one, and
+// listens beside it; it also listens on a name of its user and display in the abstract
+// namespace, which needs no folder, so copies started with different runtime folders, or
+// none, still find each other.
 struct SingleInstance::Claim {
     int lock = -1;
-    int socket = -1;
-    std::unique_ptr<QSocketNotifier> notifier;
+    std::vector<int> sockets;
+    std::vector<std::unique_ptr<QSocketNotifier>> notifiers;
+    QStringList notes;
 
     ~Claim() {
-        notifier.reset();
-        if (socket >= 0) close(socket);
+        notifiers.clear();
+        for (int fd : sockets) close(fd);
         if (lock >= 0) close(lock);
     }
 };
@@ -77,48 +155,95 @@ QString SingleInstance::displayKey() {
     return {};
 }
 
-bool SingleInstance::claim(const QString& key) {
-    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (key.isEmpty() || folder.isEmpty()) return true;
-    const QByteArray base = (folder + QStringLiteral("/lirawen-") + key).toLocal8Bit();
-    sockaddr_un address;
-    if (!socketAddress(base + ".socket", address)) return true;
+SingleInstance::Outcome SingleInstance::claim(const QString& key) {
+    if (key.isEmpty()) return Outcome::Running;
+    const QByteArray name = (QStringLiteral("lirawen-") + key).toLocal8Bit();
+    const Address abstract = Address::abstract(name + '-' + QByteArray::number(getuid()));
+    const RuntimeFolder folder = privateRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"), getuid(),
+                                                      int(name.size() + sizeof ".socket"));
+    if (!folder.refusal.isEmpty()) claim_->notes << folder.refusal;
 
-    claim_->lock = open((base + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (claim_->lock < 0) return true;
-    if (flock(claim_->lock, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
-        close(claim_->lock);
-        claim_->lock = -1;
-        if (!taken) return true;
-        askRunningCopy(address);
-        return false;
+    bool locked = false;
+    if (!folder.path.isEmpty()) {
+        const QByteArray base = folder.path + '/' + name;
+        const Address socketPath = Address::path(base + ".socket");
+        claim_->lock =
+            open(base + ".lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+        if (claim_->lock < 0) {
+            claim_->notes << QStringLiteral("cannot use the lock %1: %2")
+                                 .arg(QString::fromLocal8Bit(base + ".lock"), reason());
+        } else if (flock(claim_->lock, LOCK_EX | LOCK_NB) == 0) {
+            locked = true;
+            // Holding the lock, this copy owns the socket's name: one left by a copy that ended
+            // goes.
+            unlink(socketPath.address.sun_path);
+            if (const int fd = listenAt(socketPath); fd >= 0)
+                claim_->sockets.push_back(fd);
+            else
+                claim_->notes << QStringLiteral("cannot listen at %1: %2")
+                                     .arg(QString::fromLocal8Bit(socketPath.address.sun_path),
+                                          reason());
+        } else {
+            close(std::exchange(claim_->lock, -1));
+            // Another copy holds the lock. It answers at the folder's socket, or, where it could
+            // not listen there, at its other name.
+            Asked asked = askToComeToFront(socketPath);
+            if (asked == Asked::NobodyListens) asked = askToComeToFront(abstract);
+            if (asked == Asked::CameToFront) return Outcome::CameToFront;
+            claim_->notes << QStringLiteral("a running copy does not answer");
+            return Outcome::DoesNotAnswer;
+        }
     }
-    // Holding the lock, this copy owns the socket's name: one left by a copy that ended goes.
-    unlink(address.sun_path);
-    claim_->socket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (claim_->socket >= 0 &&
-        (bind(claim_->socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-         ::listen(claim_->socket, 8) != 0)) {
-        close(claim_->socket);
-        claim_->socket = -1;
+
+    if (const int fd = listenAt(abstract); fd >= 0) {
+        claim_->sockets.push_back(fd);
+        return Outcome::Running;
     }
-    return true;
+    if (errno == EADDRINUSE) {
+        switch (askToComeToFront(abstract)) {
+            case Asked::CameToFront:
+                return Outcome::CameToFront;
+            case Asked::DoesNotAnswer:
+                claim_->notes << QStringLiteral("a running copy does not answer");
+                return Outcome::DoesNotAnswer;
+            case Asked::AnotherUsers:
+            case Asked::NobodyListens:
+                break;
+        }
+    }
+    if (!locked)
+        claim_->notes << QStringLiteral(
+            "cannot make sure that only one toolbar runs: a later start will not find this one");
+    return Outcome::Running;
+}
+
+const QStringList& SingleInstance::notes() const {
+    return claim_->notes;
 }
 
 void SingleInstance::listen(std::function<void()> comeToFront) {
-    if (claim_->socket < 0) return;
-    claim_->notifier = std::make_unique<QSocketNotifier>(claim_->socket, QSocketNotifier::Read);
-    QObject::connect(
-        claim_->notifier.get(), &QSocketNotifier::activated,
-        [this, comeToFront = std::move(comeToFront)] {
-            bool asked = false;
-            for (int fd; (fd = accept4(claim_->socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-                asked = true;
+    for (const int socket : claim_->sockets) {
+        auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [socket, comeToFront] {
+            // Only the user's own later starts may raise the toolbar, and only those still
+            // waiting: one that gave up while this copy was stopped has gone.
+            std::vector<int> asking;
+            for (int fd; (fd = accept4(socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                pollfd gone{fd, POLLRDHUP, 0};
+                if (peerUser(fd) == getuid() && poll(&gone, 1, 0) == 0)
+                    asking.push_back(fd);
+                else
+                    close(fd);
+            }
+            if (asking.empty()) return;
+            comeToFront();
+            for (const int fd : asking) {
+                send(fd, &Answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
                 close(fd);
             }
-            if (asked) comeToFront();
         });
+        claim_->notifiers.push_back(std::move(notifier));
+    }
 }
 
 }  // namespace lirawen

@@ -43,6 +43,7 @@ struct SingleInstance::Claim {
     HANDLE block = nullptr;
     HANDLE front = nullptr;
     std::unique_ptr<QWinEventNotifier> notifier;
+    QStringList notes;
 
     ~Claim() {
         notifier.reset();
@@ -60,22 +61,22 @@ QString SingleInstance::displayKey() {
     return userSid();
 }
 
-bool SingleInstance::claim(const QString& key) {
-    if (key.isEmpty()) return true;
+SingleInstance::Outcome SingleInstance::claim(const QString& key) {
+    if (key.isEmpty()) return Outcome::Running;
     const std::wstring blockName = objectName(key, "instance");
     const std::wstring frontName = objectName(key, "front");
     claim_->block = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                        sizeof(DWORD), blockName.c_str());
-    if (!claim_->block) return true;
+    if (!claim_->block) return Outcome::Running;
     const bool taken = GetLastError() == ERROR_ALREADY_EXISTS;
     auto* pid = static_cast<volatile LONG*>(
         MapViewOfFile(claim_->block, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(DWORD)));
-    if (!pid) return true;
+    if (!pid) return Outcome::Running;
     if (!taken) {
         InterlockedExchange(pid, static_cast<LONG>(GetCurrentProcessId()));
         UnmapViewOfFile(const_cast<LONG*>(pid));
         claim_->front = CreateEventW(nullptr, FALSE, FALSE, frontName.c_str());
-        return true;
+        return Outcome::Running;
     }
     // A copy that is just starting is given a moment to say who it is and to wait for requests.
     using namespace std::chrono_literals;
@@ -94,7 +95,11 @@ bool SingleInstance::claim(const QString& key) {
         SetEvent(front);
         CloseHandle(front);
     }
-    return false;
+    return Outcome::CameToFront;
+}
+
+const QStringList& SingleInstance::notes() const {
+    return claim_->notes;
 }
 
 void SingleInstance::listen(std::function<void()> comeToFront) {
