@@ -15,7 +15,7 @@
 #include "navigation/strip_panels.h"
 #include "shell/accessible_texts.h"
 #include "shell/form1_layout.h"
-#include "shell/open_failure_notice.h"
+#include "shell/link_notice.h"
 #include "shell/player_layout.h"
 #include "shell/scroll_rules.h"
 
@@ -42,10 +42,13 @@ Form1::Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, 
         chapterNames_[chapter - 1] = chapterButtonName(chapter);
     opener_.onFailure(
         [this](const QString& link, const QString& reason) { linkNotOpened(link, reason); });
+    opener_.onStillOpening(
+        [this](const QString& link) { notice().showFor(LinkNotice::News::StillOpening, link); });
 }
 
 Form1::~Form1() {
     opener_.onFailure({});
+    opener_.onStillOpening({});
 }
 
 void Form1::show() {
@@ -77,8 +80,12 @@ void Form1::click(const QString& control) {
 
 void Form1::linkNotOpened(const QString& link, const QString& reason) {
     QTextStream(stderr) << "lirawen: could not open " << link << ": " << reason << "\n";
-    if (!notice_) notice_ = new OpenFailureNotice(window_.get());
-    notice_->showFor(link);
+    notice().showFor(LinkNotice::News::NotOpened, link);
+}
+
+LinkNotice& Form1::notice() {
+    if (!notice_) notice_ = new LinkNotice(window_.get());
+    return *notice_;
 }
 
 // Hidden one by one, each chapter that had the focus would hand it to the next, until one stays:

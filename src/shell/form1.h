@@ -14,7 +14,7 @@
 namespace lirawen {
 
 class FormWindow;
-class OpenFailureNotice;
+class LinkNotice;
 struct BookEntry;
 
 // The main toolbar: the book strip, the chapter strip, their scroll buttons and the guidance
@@ -49,6 +49,8 @@ class Form1 final : public FormEvents, public MainWindowView {
     void click(const QString& control);
     // Says on the standard error, and in a note under the toolbar, that a link was not opened.
     void linkNotOpened(const QString& link, const QString& reason);
+    // Made when first needed: most runs never show it.
+    LinkNotice& notice();
     void chooseBook(const BookEntry& book);
 
     LinkOpener& opener_;
@@ -56,8 +58,8 @@ class Form1 final : public FormEvents, public MainWindowView {
     std::unique_ptr<FormWindow> window_;
     // Chap01 … Chap150, named once: every book selection shows or hides all of them.
     std::array<QString, 150> chapterNames_;
-    // Made at the first failure to open a link; the window owns it.
-    OpenFailureNotice* notice_ = nullptr;
+    // The window owns it.
+    LinkNotice* notice_ = nullptr;
     Player player_;
 };
 

@@ -168,6 +168,31 @@ class Failures(unittest.TestCase):
         self.assertEqual([reason for _, reason in reports], ["xdg-open was ended by signal 15"] * 3)
         self.assertEqual(children(self.bar.proc.pid), {})
 
+    def test_a_desktop_that_never_finishes_opening_cannot_pile_up_openers(self):
+        # A chatty opener that never ends, as a browser started by it may be.
+        self.start(then="echo chatter; head -c 1000000 /dev/zero >&2; exec sleep 600")
+        for chapter in [1] * 6 + [2, 3, 4, 5, 6]:
+            self.chapter(chapter)
+        # A repeat click starts nothing; past four running openers a new link is refused.
+        self.assertEqual(len(self.opener.wait_for(4, timeout=20)), 4)
+        refused = [(self.link("Awit", n), "4 other pages are still being opened") for n in (5, 6)]
+        self.assertEqual(self.wait_for_reports(2), refused)
+        self.assertEqual([args[-1].decode() for _, args in self.opener.requests()],
+                         [self.link("Awit", n) for n in (1, 2, 3, 4)])
+        self.assertEqual(len(children(self.bar.proc.pid)), 4)
+        # After a few seconds the user hears that a page is still on its way.
+        self.assertTrue(wait_until(lambda: self.session.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "The page is still being opened"]),
+            timeout=20))
+        # Nothing the openers wrote reached the toolbar's own output.
+        self.assertNotIn("chatter", self.bar.stderr())
+        self.assertLess(os.path.getsize(self.bar.proc.log), 1000)
+        # Once they have ended, the links can be opened again.
+        self.opener.end_all()
+        self.wait_for_reports(6)
+        self.chapter(1)
+        self.assertEqual(len(self.opener.wait_for(5, timeout=20)), 5)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,6 @@
 #include "host/platform/linux/xdg_link_opener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <array>
 #include <cstring>
 #include <thread>
@@ -39,6 +41,7 @@ const char* const FolderGone = "the working folder %1 no longer exists";
 const char* const NotStarted = "xdg-open could not be started: %1";
 const char* const OtherStatus = "xdg-open ended with status %1";
 const char* const Signalled = "xdg-open was ended by signal %1";
+const char* const TooMany = "%1 other pages are still being opened";
 
 QString reasonForStatus(int status) {
     if (WIFSIGNALED(status)) return QString::fromLatin1(Signalled).arg(WTERMSIG(status));
@@ -64,6 +67,9 @@ Spawned spawn(const QString& program, const QString& link, const QString& folder
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, directory.constData());
+    // Nothing of the toolbar's: a chatty opener or browser writes nowhere, and none reads.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -81,8 +87,10 @@ Spawned spawn(const QString& program, const QString& link, const QString& folder
     return result;
 }
 
+}  // namespace
+
 // One running opener: its process descriptor becomes readable when it ends.
-class Watch final : public QObject {
+class XdgLinkOpener::Watch final : public QObject {
   public:
     Watch(pid_t pid, int pidfd, QObject* parent) : QObject(parent), pid_(pid), pidfd_(pidfd) {}
     ~Watch() override { ::close(pidfd_); }
@@ -96,9 +104,15 @@ class Watch final : public QObject {
     int pidfd_;
 };
 
-}  // namespace
+XdgLinkOpener::XdgLinkOpener() = default;
+
+XdgLinkOpener::~XdgLinkOpener() = default;
 
 void XdgLinkOpener::open(const QString& link, const QString& workingDirectory) {
+    // A link already on its way is not sent again, however often it is asked for.
+    if (running_.contains(link)) return;
+    if (running_.size() >= MostRunning)
+        return reportFailure(link, QString::fromLatin1(TooMany).arg(running_.size()));
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(OpenerProgram));
     if (program.isEmpty()) return reportFailure(link, QString::fromLatin1(NotInstalled));
     if (!QFileInfo(workingDirectory).isDir())
@@ -120,15 +134,18 @@ void XdgLinkOpener::watch(int pid, const QString& link) {
         return;
     }
     auto* running = new Watch(pid, pidfd, &watches_);
+    running_.insert(link, running);
     auto* ended = new QSocketNotifier(pidfd, QSocketNotifier::Read, running);
     QObject::connect(ended, &QSocketNotifier::activated, running, [this, running, ended, link] {
         int status = 0;
         if (::waitpid(running->pid(), &status, WNOHANG) == 0) return;
         ended->setEnabled(false);
         running->deleteLater();
+        running_.remove(link);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             reportFailure(link, reasonForStatus(status));
     });
+    QTimer::singleShot(StillOpeningAfter, running, [this, link] { reportStillOpening(link); });
 }
 
 std::unique_ptr<LinkOpener> makeDesktopLinkOpener() {

@@ -1,4 +1,4 @@
-#include "shell/open_failure_notice.h"
+#include "shell/link_notice.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,7 +9,8 @@ namespace lirawen {
 
 namespace {
 
-const char* const Message = "The page could not be opened:";
+const char* const NotOpened = "The page could not be opened:";
+const char* const StillOpening = "The page is still being opened:";
 // Long enough to read the link, short enough not to linger over the desktop.
 constexpr int ShownMilliseconds = 6000;
 // The gap between the toolbar's frame and the note.
@@ -17,9 +18,10 @@ constexpr int Gap = 4;
 
 }  // namespace
 
-OpenFailureNotice::OpenFailureNotice(QWidget* toolbar)
+LinkNotice::LinkNotice(QWidget* toolbar)
     : QFrame(toolbar, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
+      message_(new QLabel(this)),
       link_(new QLabel(this)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -27,15 +29,13 @@ OpenFailureNotice::OpenFailureNotice(QWidget* toolbar)
     setBackgroundRole(QPalette::ToolTipBase);
     setForegroundRole(QPalette::ToolTipText);
     setAutoFillBackground(true);
-    setWindowTitle(QString::fromLatin1(Message));
 
-    auto* message = new QLabel(QString::fromLatin1(Message), this);
     link_->setTextFormat(Qt::PlainText);
     link_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     link_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
-    layout->addWidget(message);
+    layout->addWidget(message_);
     layout->addWidget(link_);
 
     expiry_.setSingleShot(true);
@@ -43,7 +43,12 @@ OpenFailureNotice::OpenFailureNotice(QWidget* toolbar)
     connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void OpenFailureNotice::showFor(const QString& link) {
+void LinkNotice::showFor(News news, const QString& link) {
+    const QString message = QString::fromLatin1(news == News::NotOpened ? NotOpened : StillOpening);
+    message_->setText(message);
+    setWindowTitle(message.chopped(1));
+    // Set anew even when unchanged, so that no earlier selection is shown.
+    link_->clear();
     link_->setText(link);
     adjustSize();
     placeUnderToolbar();
@@ -52,7 +57,7 @@ void OpenFailureNotice::showFor(const QString& link) {
     expiry_.start();
 }
 
-void OpenFailureNotice::placeUnderToolbar() {
+void LinkNotice::placeUnderToolbar() {
     const QWidget* toolbar = parentWidget();
     const QRect frame = toolbar->frameGeometry();
     QPoint at(frame.left(), frame.bottom() + 1 + Gap);
@@ -66,22 +71,22 @@ void OpenFailureNotice::placeUnderToolbar() {
 
 // A click on the link that selects nothing sends the note away, as a click elsewhere on it does;
 // dragging over the link selects it instead.
-bool OpenFailureNotice::eventFilter(QObject* watched, QEvent* event) {
+bool LinkNotice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == link_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !link_->hasSelectedText())
         hide();
     return QFrame::eventFilter(watched, event);
 }
 
-void OpenFailureNotice::mouseReleaseEvent(QMouseEvent* event) {
+void LinkNotice::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) hide();
 }
 
-void OpenFailureNotice::enterEvent(QEnterEvent*) {
+void LinkNotice::enterEvent(QEnterEvent*) {
     expiry_.stop();
 }
 
-void OpenFailureNotice::leaveEvent(QEvent*) {
+void LinkNotice::leaveEvent(QEvent*) {
     if (isVisible()) expiry_.start();
 }
 

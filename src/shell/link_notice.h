@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <QTimer>
+
+class QLabel;
+
+namespace lirawen {
+
+// A small note just below the toolbar about a page being opened, one that could not be or one
+// still on its way, with its link as text the user can select and copy. It is no dialog: it
+// never takes the focus from any program, blocks nothing, goes by itself after a few seconds
+// (held while the pointer rests on it) or at a click that selects nothing, and a new note takes
+// the place of the one showing.
+class LinkNotice final : public QFrame {
+  public:
+    enum class News { NotOpened, StillOpening };
+
+    // `toolbar` is the window the note is placed under; it owns the note.
+    explicit LinkNotice(QWidget* toolbar);
+
+    void showFor(News news, const QString& link);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    void placeUnderToolbar();
+
+    QLabel* message_;
+    QLabel* link_;
+    QTimer expiry_;
+};
+
+}  // namespace lirawen
