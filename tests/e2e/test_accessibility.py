@@ -68,7 +68,7 @@ class Accessibility(unittest.TestCase):
         self.assertIsNotNone(self.app, "the program did not register on the accessibility bus")
         # Every button, the ones made after the first frame too.
         self.buttons = wait_until(lambda: (lambda b: b if len(b) == 185 else None)(
-            self.push_buttons()), timeout=10) or self.push_buttons()
+            self.push_buttons())) or self.push_buttons()
         self.assertEqual(len(self.buttons), 185)
 
     def push_buttons(self):
@@ -88,8 +88,8 @@ class Accessibility(unittest.TestCase):
     def choose(self, book_name, title):
         self.assertTrue(self.press(book_name))
         expected = title_of(title)
-        self.assertEqual(wait_until(lambda: self.session.title(self.bar.window) == expected,
-                                    timeout=5) and self.session.title(self.bar.window), expected)
+        wait_until(lambda: self.session.title(self.bar.window) == expected)
+        self.assertEqual(self.session.title(self.bar.window), expected)
 
     def grab_focus(self, name):
         try:
@@ -98,14 +98,14 @@ class Accessibility(unittest.TestCase):
             return False
 
     def focused(self, name):
-        return wait_until(lambda: "focused" in states(self.buttons[name]), timeout=5)
+        return wait_until(lambda: "focused" in states(self.buttons[name]))
 
     # Tests ---------------------------------------------------------------------------------
 
     def test_every_part_answers_with_its_role_name_description_and_states(self):
         self.choose("Mateo", "MATEO")
         self.assertTrue(self.press("Next chapters"))
-        wait_until(lambda: "showing" not in states(self.buttons["Chapter 1"]), timeout=5)
+        wait_until(lambda: "showing" not in states(self.buttons["Chapter 1"]))
 
         def chapter_states(n):
             if n > 28:

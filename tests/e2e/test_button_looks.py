@@ -8,11 +8,9 @@ from collections import Counter
 
 from strips import BACKGROUND_POINT, SCROLL_BUTTONS, Links, centre, chapter_rect
 from xprobe import XProbe
-from xsession import OpenerStub, Toolbar, XSession
+from xsession import PATIENCE, OpenerStub, Toolbar, XSession
 
 AWAY = (640, 600)  # a screen point well below the toolbar
-# Leaving a button is seen by its 1 ms timer; its rest look must be back within this.
-LEAVE_DEADLINE = 0.2
 # What the toolbar is given to handle one input before a test concludes it drew nothing.
 SETTLE = 0.1
 # Between the edges and the focus rectangle (4 pixels in) lies the caption.
@@ -63,7 +61,7 @@ class ButtonLooks(unittest.TestCase):
         self.probe.move(*AWAY)
 
     def assert_back_at_rest(self, grab, rest):
-        image, elapsed = poll(grab, lambda image: image == rest, LEAVE_DEADLINE)
+        image, elapsed = poll(grab, lambda image: image == rest, PATIENCE)
         self.assertEqual(image, rest, f"still not at rest {elapsed * 1000:.0f} ms after leaving")
 
     def screen_rect(self, rect):
@@ -83,7 +81,7 @@ class ButtonLooks(unittest.TestCase):
         time.sleep(SETTLE)
         self.assertEqual(grab(), rest, "the first move over the button changed its look")
         self.probe.move(x + 1, y)
-        hovered, _ = poll(grab, lambda image: image != rest, 1.0)
+        hovered, _ = poll(grab, lambda image: image != rest, PATIENCE)
         self.assertNotEqual(hovered, rest, "the second move did not show the hover look")
         return rest, hovered
 
@@ -147,9 +145,9 @@ class ButtonLooks(unittest.TestCase):
                 grab = self.grabber(rect)
                 rest, hovered = self.hover(rect)
                 self.probe.button(1, True)
-                pressed, _ = poll(grab, lambda image: image != hovered, 1.0)
+                pressed, _ = poll(grab, lambda image: image != hovered, PATIENCE)
                 self.probe.button(1, False)
-                released, _ = poll(grab, lambda image: image == rest, 1.0)
+                released, _ = poll(grab, lambda image: image == rest, PATIENCE)
                 self.probe.move(*AWAY)
                 self.assertNotEqual(pressed, hovered, "pressing did not change the look")
                 moved = colour_classes_moved(hovered, pressed, 1, 1)

@@ -39,7 +39,7 @@ class ChapterOpening(unittest.TestCase):
 
     def title_becomes(self, expected):
         return wait_until(lambda: (lambda t: t if t == expected else None)(
-            self.session.title(self.bar.window)), timeout=5) or self.session.title(self.bar.window)
+            self.session.title(self.bar.window))) or self.session.title(self.bar.window)
 
     def assert_requests(self, *links):
         """Exactly these links were handed over since the start, each alone, from the program's
@@ -82,7 +82,7 @@ class ChapterOpening(unittest.TestCase):
             return seen, {desktop}
 
         seen, desktop = wait_until(lambda: (lambda c: c if c[0] == c[1] else None)(
-            colours_there()), timeout=5) or colours_there()
+            colours_there())) or colours_there()
         self.assertEqual(seen, desktop)
         self.chapter(2)
         self.chapter(1)

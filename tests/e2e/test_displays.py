@@ -10,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from xsession import wait_until
+from xsession import PATIENCE, wait_until
 
 BINARY = os.environ.get("LIRAWEN_BINARY")
 NO_DISPLAY = "lirawen: no display was found\n"
@@ -23,7 +23,7 @@ def bare_env(**extra):
     return env
 
 
-def run(argv, env, timeout=10):
+def run(argv, env, timeout=PATIENCE):
     return subprocess.run(argv, env=env, capture_output=True, text=True, timeout=timeout)
 
 
@@ -43,13 +43,13 @@ class Weston:
         self.proc = subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL, start_new_session=True)
         socket = os.path.join(self.tmp, "wayland-lirawen")
-        if not wait_until(lambda: os.path.exists(socket), timeout=10):
+        if not wait_until(lambda: os.path.exists(socket)):
             self.close()
             raise RuntimeError("weston did not start")
         if xwayland:
             # XWayland starts at the first X client; its display is in the compositor's log.
             display = wait_until(lambda: re.search(r"xserver listening on display (:\d+)",
-                                                   self._log()), timeout=10)
+                                                   self._log()))
             if not display:
                 self.close()
                 raise RuntimeError("weston did not offer XWayland: " + self._log())
@@ -66,10 +66,10 @@ class Weston:
         if self.proc.poll() is None:
             os.killpg(self.proc.pid, signal.SIGTERM)
             try:
-                self.proc.wait(timeout=10)
+                self.proc.wait(timeout=PATIENCE)
             except subprocess.TimeoutExpired:
                 os.killpg(self.proc.pid, signal.SIGKILL)
-                self.proc.wait()
+                self.proc.wait(timeout=PATIENCE)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
@@ -88,7 +88,7 @@ class Program:
     def stop(self):
         if self.proc.poll() is None:
             os.killpg(self.proc.pid, signal.SIGTERM)
-            self.proc.wait(timeout=10)
+            self.proc.wait(timeout=PATIENCE)
         self.err.close()
 
 
@@ -119,7 +119,7 @@ class InAWaylandSession(unittest.TestCase):
         self.assertEqual(said.count("lirawen: "), 1, said)
         self.assertRegex(said, "Wayland window.*neither stay on top nor place itself")
         # A second start in the same session brings that one to the front and ends.
-        second = run([BINARY], weston.env, timeout=5)
+        second = run([BINARY], weston.env)
         self.assertEqual(second.returncode, 0, second.stderr)
         self.assertIsNone(program.proc.poll())
 

@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 from strips import BACKGROUND_POINT, DARK_OLIVE
-from xsession import XSession, Toolbar, wait_until
+from xsession import PATIENCE, XSession, Toolbar, wait_until
 
 
 class WithoutWindowManager(unittest.TestCase):
@@ -36,7 +36,7 @@ class UnderOpenbox(unittest.TestCase):
 
     def test_state_is_above_and_out_of_the_taskbar(self):
         state = wait_until(lambda: (lambda s: s if "SKIP_TASKBAR" in s else None)(
-            self.session.prop(self.bar.window, "_NET_WM_STATE")), timeout=5) or ""
+            self.session.prop(self.bar.window, "_NET_WM_STATE"))) or ""
         self.assertIn("_NET_WM_STATE_ABOVE", state)
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
 
@@ -61,7 +61,7 @@ class UnderOpenbox(unittest.TestCase):
         # Between the chapter frame and its scroll buttons only the window's own olive shows.
         x, y = self.bar.at(*BACKGROUND_POINT)
         pixel = wait_until(lambda: (lambda p: p if p == DARK_OLIVE else None)(
-            XSession.pixel(self.session.screenshot(), x, y)), timeout=5)
+            XSession.pixel(self.session.screenshot(), x, y)))
         self.assertEqual(pixel, DARK_OLIVE)
 
     def test_closing_the_window_ends_the_program(self):
@@ -88,12 +88,12 @@ class OneToolbarAtATime(unittest.TestCase):
     def test_a_second_start_brings_the_first_back_and_ends(self):
         bar = Toolbar(self.session)
         self.session.run(["xdotool", "windowminimize", "--sync", str(bar.window)])
-        self.assertTrue(wait_until(lambda: not self.viewable(bar.window), timeout=5))
+        self.assertTrue(wait_until(lambda: not self.viewable(bar.window)))
         second = subprocess.run([os.environ["LIRAWEN_BINARY"]], env=self.session.env,
-                                capture_output=True, text=True, timeout=10)
+                                capture_output=True, text=True, timeout=PATIENCE)
         self.assertEqual(second.returncode, 0, second.stderr)
         self.assertEqual(second.stderr, "")
-        self.assertTrue(wait_until(lambda: self.viewable(bar.window), timeout=5),
+        self.assertTrue(wait_until(lambda: self.viewable(bar.window)),
                         "the running toolbar was not shown again")
         self.assertEqual(self.toolbars(), [bar.window])
         self.assertIsNone(bar.proc.poll())

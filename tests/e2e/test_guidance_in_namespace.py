@@ -56,11 +56,11 @@ class GuidanceButton(unittest.TestCase):
         window = self.session.find_window(TITLE_PATTERN)
         self.assertIsNotNone(window, "no guidance window")
         self.assertTrue(wait_until(
-            lambda: len(XSession.colours(self.session.screenshot(), CLIENT)) >= 50, timeout=5))
+            lambda: len(XSession.colours(self.session.screenshot(), CLIENT)) >= 50))
         print(f"\nclick to a picture, screenshot-polled: {time.monotonic() - clicked:.2f} s")
         self.assertEqual(self.session.title(window), TITLE)
         self.assertEqual(self.session.geometry(window), CLIENT)
-        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT), timeout=5))
+        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT)))
         self.assertEqual(len(self.clients()), 2)
 
         self.session.click(*self.bar.at(*TANONG))
@@ -70,7 +70,7 @@ class GuidanceButton(unittest.TestCase):
         self.assertEqual(self.server.requests, 1, "the second click restarted the video")
 
         self.close(self.bar.window)
-        self.assertTrue(wait_until(lambda: len(self.clients()) == 1, timeout=5))
+        self.assertTrue(wait_until(lambda: len(self.clients()) == 1))
         time.sleep(0.5)
         self.assertIsNone(self.bar.proc.poll(), "closing the toolbar ended the program")
         self.assertEqual(self.guidance_windows(), [str(window)])
@@ -103,7 +103,7 @@ class DisplayLost(unittest.TestCase):
         # What the program wrote before (a sound library's warnings) is not looked at.
         written = os.path.getsize(bar.proc.log)
         session.kill_display()
-        self.assertTrue(bar.exited(timeout=10), "the program outlived its display")
+        self.assertTrue(bar.exited(), "the program outlived its display")
         with open(bar.proc.log, encoding="utf-8", errors="replace") as err:
             err.seek(written)
             self.assertEqual((bar.proc.returncode, err.read()), (1, self.LINE))
@@ -125,8 +125,8 @@ class DisplayLost(unittest.TestCase):
                 bar = Toolbar(session)
                 session.click(*bar.at(*TANONG))
                 self.assertTrue(wait_until(
-                    lambda: len(XSession.colours(session.screenshot(), CLIENT)) >= 50,
-                    timeout=10), "no picture")
+                    lambda: len(XSession.colours(session.screenshot(), CLIENT)) >= 50),
+                    "no picture")
                 # At different moments of the playback from one run to the next.
                 time.sleep(run % 5 * 0.1)
                 self.kill_display_and_check(session, bar)

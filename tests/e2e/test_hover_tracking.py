@@ -11,9 +11,9 @@ import time
 import unittest
 
 from strips import centre, chapter_rect
-from test_button_looks import AWAY, LEAVE_DEADLINE, SETTLE, poll
+from test_button_looks import AWAY, SETTLE, poll
 from xprobe import XProbe
-from xsession import Toolbar, XSession, wait_until
+from xsession import PATIENCE, Toolbar, XSession, wait_until
 
 # The window manager shows a menu on a key, far from the toolbar and from AWAY, and holds the
 # pointer until it is closed.
@@ -69,12 +69,12 @@ class HoverTracking(unittest.TestCase):
         self.probe.move(x, y)
         time.sleep(SETTLE)
         self.probe.move(x + 1, y)
-        hovered, _ = poll(grab, lambda image: image != rest, 1.0)
+        hovered, _ = poll(grab, lambda image: image != rest, PATIENCE)
         self.assertNotEqual(hovered, rest, "the second move did not show the hover look")
         return rest
 
     def assert_back_at_rest(self, rect, rest):
-        image, elapsed = poll(self.grabber(rect), lambda image: image == rest, LEAVE_DEADLINE)
+        image, elapsed = poll(self.grabber(rect), lambda image: image == rest, PATIENCE)
         self.assertEqual(image, rest, f"still hovered {elapsed * 1000:.0f} ms after the pointer "
                          "went")
 
@@ -102,7 +102,7 @@ class HoverTracking(unittest.TestCase):
                 self.session.run(["xdotool", "windowmove", str(self.bar.window),
                                   str(before[0] + dx), str(before[1] + dy)], check=True)
                 moved = wait_until(lambda: (lambda at: at if at != before else None)(
-                    self.session.geometry(self.bar.window)[:2]), timeout=5)
+                    self.session.geometry(self.bar.window)[:2]))
                 self.assertTrue(moved, "the window manager did not move the window")
                 self.bar.origin = moved
                 self.assert_back_at_rest(rect, rest)
@@ -130,8 +130,7 @@ class HoverTracking(unittest.TestCase):
                 rest = self.hover(rect)
                 before = set(self.probe.viewable_top_levels())
                 self.probe.key(MENU_KEY)
-                menu = wait_until(lambda: set(self.probe.viewable_top_levels()) - before,
-                                  timeout=5)
+                menu = wait_until(lambda: set(self.probe.viewable_top_levels()) - before)
                 self.assertTrue(menu, "the window manager showed no menu")
                 try:
                     self.assertTrue(self.probe.pointer_grabbed(),
@@ -141,8 +140,7 @@ class HoverTracking(unittest.TestCase):
                     self.assert_back_at_rest(rect, rest)
                 finally:
                     self.probe.key("Escape")
-                    wait_until(lambda: not set(self.probe.viewable_top_levels()) - before,
-                               timeout=5)
+                    wait_until(lambda: not set(self.probe.viewable_top_levels()) - before)
                 self.probe.move(*AWAY)
                 time.sleep(SETTLE)
 

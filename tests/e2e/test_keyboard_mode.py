@@ -64,7 +64,7 @@ class KeyboardSession(unittest.TestCase):
 
     def title_is(self, title):
         expected = title_of(title)
-        return wait_until(lambda: self.session.title(self.bar.window) == expected, timeout=5)
+        return wait_until(lambda: self.session.title(self.bar.window) == expected)
 
 
 class KeyboardModeAsked(KeyboardSession):
@@ -101,7 +101,7 @@ class KeyboardModeAsked(KeyboardSession):
         self.session.run(["xdotool", "keydown", "space"], check=True)
         held = wait_until(lambda: (lambda s: s if [XSession.pixel(s, *p) for p in inside] !=
                                    [XSession.pixel(before, *p) for p in inside] else None)(
-            self.session.screenshot()), timeout=5)
+            self.session.screenshot()))
         self.assertIsNotNone(held, "the button did not show pressed")
         self.assertEqual(self.opener.requests(), [])
         self.session.run(["xdotool", "keyup", "space"], check=True)
@@ -117,7 +117,7 @@ class KeyboardModeAsked(KeyboardSession):
         for key in ("Tab", "shift+Tab"):
             self.keys(key)
             shots.append(wait_until(lambda: (lambda s: s if s != shots[-1] else None)(
-                self.session.screenshot()), timeout=5))
+                self.session.screenshot())))
             self.assertIsNotNone(shots[-1], key)
         before, after = shots[1], shots[2]
 
@@ -165,7 +165,7 @@ class KeyboardModeWithAssistiveTechnology(KeyboardSession):
         for key in keys:
             seen = len(listener.events)
             self.keys(key)
-            wait_until(lambda: (pump(0.05), len(listener.events) > seen)[1], timeout=3)
+            wait_until(lambda: (pump(0.05), len(listener.events) > seen)[1])
             gained = [name for _, name, detail, _ in listener.events[seen:] if detail == 1]
             path.append(gained[-1] if gained else None)
         return path

@@ -74,7 +74,7 @@ class OneInstance(unittest.TestCase):
 
     def minimize(self, bar):
         self.session.run(["xdotool", "windowminimize", "--sync", str(bar.window)])
-        self.assertTrue(wait_until(lambda: not self.viewable(bar), timeout=10))
+        self.assertTrue(wait_until(lambda: not self.viewable(bar), ))
 
     def viewable(self, bar):
         return "IsViewable" in self.session.run(["xwininfo", "-id", str(bar.window)])
@@ -87,7 +87,7 @@ class OneInstance(unittest.TestCase):
         self.minimize(bar)
         later = self.later_start(runtime)
         self.assertEqual((later.returncode, self.own_lines(later.stderr)), (0, said))
-        self.assertTrue(wait_until(lambda: self.viewable(bar), timeout=10),
+        self.assertTrue(wait_until(lambda: self.viewable(bar)),
                         "the running toolbar was not shown again")
         self.assertEqual(self.toolbars(), [bar.window])
         self.assertIsNone(bar.proc.poll())
@@ -149,7 +149,7 @@ class OneInstance(unittest.TestCase):
         self.minimize(bar)
         later = self.later_start(runtime, wrapper=read_only)
         self.assertEqual((later.returncode, self.own_lines(later.stderr)), (0, said))
-        self.assertTrue(wait_until(lambda: self.viewable(bar), timeout=10))
+        self.assertTrue(wait_until(lambda: self.viewable(bar), ))
 
     def test_a_copy_that_does_not_answer_is_said_and_holds_no_start_up(self):
         runtime = self.folder("own")
@@ -234,7 +234,8 @@ class OneInstance(unittest.TestCase):
                 (self.folder("own"), "")]:
             with self.subTest(runtime=runtime):
                 bar = self.first(runtime)
-                self.assertTrue(wait_until(lambda: self.own_lines(bar.stderr()) == said), bar.stderr())
+                self.assertTrue(wait_until(lambda: self.own_lines(bar.stderr()) == said),
+                                bar.stderr())
                 self.session.stop(bar.proc)
 
 

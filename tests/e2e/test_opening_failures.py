@@ -10,11 +10,9 @@ import time
 import unittest
 
 from strips import Links, centre, chapter_rect
-from xsession import OpenerStub, Toolbar, XSession, children, wait_until
+from xsession import PATIENCE, OpenerStub, Toolbar, XSession, children, wait_until
 
 NOTE_TITLE = "The page could not be opened"
-# The note goes by itself after 6 s; a little more for a loaded machine.
-NOTE_GOES_WITHIN = 10
 
 
 class Failures(unittest.TestCase):
@@ -37,7 +35,7 @@ class Failures(unittest.TestCase):
     def reports(self):
         return re.findall(r"^lirawen: could not open (\S+): (.*)$", self.bar.stderr(), re.M)
 
-    def wait_for_reports(self, count, timeout=10):
+    def wait_for_reports(self, count, timeout=PATIENCE):
         return wait_until(lambda: (lambda r: r if len(r) >= count else None)(self.reports()),
                           timeout) or self.reports()
 
@@ -47,7 +45,7 @@ class Failures(unittest.TestCase):
         return [int(w) for w in out.split()]
 
     def wait_for_note(self):
-        notes = wait_until(self.notes, timeout=5)
+        notes = wait_until(self.notes)
         self.assertEqual(len(notes or []), 1, "one note shows")
         return notes[0]
 
@@ -140,7 +138,7 @@ class Failures(unittest.TestCase):
         link = self.link("Awit", 6)
         self.assertEqual(self.selected_text_of(note, link), link)
         self.session.move(5, 700)
-        self.assertTrue(wait_until(lambda: not self.notes(), timeout=NOTE_GOES_WITHIN),
+        self.assertTrue(wait_until(lambda: not self.notes(), timeout=PATIENCE),
                         "the note goes by itself")
         self.assert_no_zombie()
 
@@ -150,7 +148,7 @@ class Failures(unittest.TestCase):
         note = self.wait_for_note()
         x, y, w, h = self.session.geometry(note)
         self.session.click(x + w // 2, y + h // 4)
-        self.assertTrue(wait_until(lambda: not self.notes(), timeout=2), "a click sends it away")
+        self.assertTrue(wait_until(lambda: not self.notes()), "a click sends it away")
 
     def test_openers_that_never_end_hold_nothing_up(self):
         self.start(then="exec sleep 600")
@@ -158,7 +156,7 @@ class Failures(unittest.TestCase):
             self.chapter(chapter)
         self.assertEqual(len(self.opener.wait_for(3)), 3, "every click made its request")
         self.assertEqual(len(wait_until(lambda: (lambda p: p if len(p) == 3 else None)(
-            self.opener.pids()), timeout=5) or []), 3)
+            self.opener.pids())) or []), 3)
         time.sleep(0.5)
         self.assertEqual(self.reports(), [])
         self.assertEqual(self.notes(), [])

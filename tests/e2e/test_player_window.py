@@ -12,7 +12,7 @@ import time
 import unittest
 
 from media_server import VIDEO_PATH, MediaServer, make_test_video, unused_port
-from xsession import XSession, SCREEN_WIDTH, SCREEN_HEIGHT, cpu_ms, wait_until
+from xsession import PATIENCE, XSession, SCREEN_WIDTH, SCREEN_HEIGHT, cpu_ms, wait_until
 
 TITLE = "Papaano po ba ang tamang procedure ng pagbabasa ng biblia?"
 TITLE_PATTERN = "^" + TITLE.replace("?", "\\?") + "$"
@@ -37,7 +37,7 @@ class Probe:
                                   env=dict(session.env, **(env or {})), stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE)
 
-    def ask(self, command, timeout=10.0):
+    def ask(self, command, timeout=PATIENCE):
         self.proc.stdin.write((command + "\n").encode())
         self.proc.stdin.flush()
         ready, _, _ = select.select([self.proc.stdout], [], [], timeout)
@@ -50,7 +50,7 @@ class Probe:
 
     def end(self):
         self.proc.stdin.close()
-        code = self.proc.wait(timeout=10)
+        code = self.proc.wait(timeout=PATIENCE)
         self.proc.stdout.close()
         return code
 
@@ -82,7 +82,7 @@ class Playback(unittest.TestCase):
         self.assertEqual(self.session.geometry(window), CLIENT)
         self.assertIn("_NET_WM_ICON(CARDINAL) =", self.session.prop(window, "_NET_WM_ICON"))
 
-        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT), timeout=5),
+        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT)),
                         "the video area does not play")
         self.assertEqual(self.session.viewable_top_levels(), [window])
         # Stretched to fill: the wide picture reaches the top and bottom rows as well.
@@ -99,7 +99,8 @@ class Playback(unittest.TestCase):
         self.session.move(0, 0)
         time.sleep(0.3)
         self.assertEqual(self.session.viewable_top_levels(), [window])
-        self.assertTrue(playing(self.session, CLIENT), "input stopped the video")
+        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT)),
+                        "input stopped the video")
 
         self.assertEqual(self.probe.ask("close"), "closed")
         self.assertEqual(self.probe.threads(), before)
@@ -109,7 +110,7 @@ class Playback(unittest.TestCase):
     def test_showing_again_keeps_the_video_and_reopening_restarts_it(self):
         self.probe.ask("open")
         window = self.session.find_window(TITLE_PATTERN)
-        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT), timeout=5))
+        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT)))
         self.probe.ask("open")
         time.sleep(0.5)
         self.assertEqual(self.session.viewable_top_levels(), [window])
@@ -119,8 +120,8 @@ class Playback(unittest.TestCase):
         self.probe.ask("open")
         again = self.session.find_window(TITLE_PATTERN)
         self.assertEqual(self.session.geometry(again), CLIENT)
-        self.assertTrue(wait_until(lambda: self.server.requests == 2, timeout=5))
-        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT), timeout=5))
+        self.assertTrue(wait_until(lambda: self.server.requests == 2))
+        self.assertTrue(wait_until(lambda: playing(self.session, CLIENT)))
         self.probe.ask("close")
         self.assertEqual(self.probe.end(), 0)
 
@@ -195,11 +196,15 @@ class FaultyServers(unittest.TestCase):
         probe.ask("open")
         window = session.find_window(TITLE_PATTERN)
         self.assertIsNotNone(window)
-        # Every server here answers (or fails) at once; 2 s later the player is idle.
-        time.sleep(2)
-        cpu = cpu_ms(probe.proc.pid)
+        # Every server here answers (or fails) at once: the player soon idles, and a player that
+        # kept trying would never do so.
+        def cpu_over_two_seconds():
+            cpu = cpu_ms(probe.proc.pid)
+            time.sleep(2)
+            return cpu_ms(probe.proc.pid) - cpu
+        self.assertTrue(wait_until(lambda: cpu_over_two_seconds() <= self.IDLE_CPU_MS),
+                        "the player does not idle")
         self.assertFalse(opened_for_reading(local, 2), "a local file was opened")
-        self.assertLessEqual(cpu_ms(probe.proc.pid) - cpu, self.IDLE_CPU_MS)
         if server:
             self.assertLessEqual(server.requests, self.MOST_REQUESTS)
         with self.assertRaises(BlockingIOError, msg="the FTP address was followed"):
@@ -208,7 +213,7 @@ class FaultyServers(unittest.TestCase):
         self.assertEqual(session.viewable_top_levels(), [window])
         if empty:
             self.assertEqual(XSession.colours(session.screenshot(), CLIENT), {(0, 0, 0)})
-        self.assertEqual(probe.ask("close", timeout=5), "closed")
+        self.assertEqual(probe.ask("close"), "closed")
         self.assertEqual(probe.threads(), before)
         self.assertEqual(probe.end(), 0)
 

@@ -163,8 +163,8 @@ class Soak(unittest.TestCase):
     def close_guidance(self):
         window = self.guidance[0]
         self.probe.close_window(window)
-        self.assertTrue(wait_until(lambda: window not in self.probe.viewable_top_levels(),
-                                   timeout=5), "the guidance window did not close")
+        self.assertTrue(wait_until(lambda: window not in self.probe.viewable_top_levels()),
+                        "the guidance window did not close")
         self.guidance = None
 
     # Known selections ----------------------------------------------------------------------
@@ -214,7 +214,7 @@ class Soak(unittest.TestCase):
         name, title, n = BOOKS[place - 1]
         # A tooltip would take the clicks meant for what it covers; leaving the window hides it.
         self.probe.move(*AWAY)
-        self.assertTrue(wait_until(lambda: "tooltip" not in self.windows.shown(), timeout=11),
+        self.assertTrue(wait_until(lambda: "tooltip" not in self.windows.shown()),
                         "a tooltip stays after the pointer left the window")
         before = len(self.quiet_requests())
         page = (place - 1) // 10
@@ -223,7 +223,7 @@ class Soak(unittest.TestCase):
         self.click(*centre(self.links.book_rect(name, -page * BOOK_STEP)))
         self.probe.move(*AWAY)  # no hover look and no tooltip over the strips
         expected = title_of(title)
-        got = wait_until(lambda: self.session.title(self.bar.window) == expected, timeout=5)
+        got = wait_until(lambda: self.session.title(self.bar.window) == expected)
         self.assertTrue(got, f"{name}: the title is {self.session.title(self.bar.window)!r}")
 
         k = chapter_offset_showing(n)
@@ -233,7 +233,7 @@ class Soak(unittest.TestCase):
         def settled():
             share, beside, desktop = looks = self.chapter_looks(n, offset)
             return looks if share > 0.5 and beside == {desktop} else None
-        share, beside, desktop = wait_until(settled, timeout=3) or self.chapter_looks(n, offset)
+        share, beside, desktop = wait_until(settled) or self.chapter_looks(n, offset)
         self.assertGreater(share, 0.5, f"{name}: chapter button {n} is not drawn")
         self.assertEqual(beside, {desktop}, f"{name}: chapter button {n + 1} shows")
 
@@ -256,11 +256,11 @@ class Soak(unittest.TestCase):
         self.probe.move(x, y)
         time.sleep(0.05)
         self.probe.move(x + 1, y)
-        self.assertTrue(wait_until(lambda: "tooltip" in self.windows.shown(), timeout=3),
+        self.assertTrue(wait_until(lambda: "tooltip" in self.windows.shown()),
                         "no tooltip")
         for _ in range(3):
             self.click(*centre(Toolbar.TANONG))
-            self.assertTrue(wait_until(lambda: "guidance" in self.windows.shown(), timeout=5),
+            self.assertTrue(wait_until(lambda: "guidance" in self.windows.shown()),
                             "Tanong opened no guidance window")
             self.guidance = (self.windows.shown()["guidance"][0], 0)
             self.close_guidance()
@@ -308,7 +308,7 @@ class Soak(unittest.TestCase):
         if self.guidance:
             self.close_guidance()
         self.probe.close_window(self.bar.window)
-        self.assertTrue(self.bar.exited(timeout=30), "closing the toolbar did not end the program")
+        self.assertTrue(self.bar.exited(), "closing the toolbar did not end the program")
         with open(self.bar.proc.log, encoding="utf-8", errors="replace") as err:
             self.assertEqual(self.bar.proc.returncode, 0, err.read())
         if not sanitized:

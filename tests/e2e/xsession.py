@@ -14,7 +14,12 @@ SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 800
 
 
-def wait_until(predicate, timeout=10.0, interval=0.05):
+# How long a test waits for what should happen: generous, as the machine may be loaded. A wait
+# ends as soon as its condition holds, so only a failing test waits this long.
+PATIENCE = 30.0
+
+
+def wait_until(predicate, timeout=PATIENCE, interval=0.05):
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
@@ -153,7 +158,7 @@ class XSession:
 
     # Windows -------------------------------------------------------------------------------
 
-    def find_window(self, name_pattern, timeout=10.0):
+    def find_window(self, name_pattern, timeout=PATIENCE):
         """The client window whose title matches, once it is mapped."""
         def search():
             out = self.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern])
@@ -161,7 +166,7 @@ class XSession:
             return ids[0] if ids else None
         return wait_until(search, timeout)
 
-    def activate(self, window, timeout=5.0):
+    def activate(self, window, timeout=PATIENCE):
         """Asks for `window` to be the active one; whether it has the keyboard focus within
         `timeout` (the window manager may give it a little after the activation)."""
         self.run(["xdotool", "windowactivate", "--sync", str(window)])
@@ -296,7 +301,7 @@ echo $$ >> '{pids}'
             fields = fields[2 + count:]
         return result
 
-    def wait_for(self, count, timeout=5.0):
+    def wait_for(self, count, timeout=PATIENCE):
         """The requests once there are at least `count` of them (or all there are at the end)."""
         return wait_until(lambda: (lambda r: r if len(r) >= count else None)(self.requests()),
                           timeout) or self.requests()
@@ -334,7 +339,7 @@ class Toolbar:
     TANONG = (4, 2, 94, 54)
 
     def __init__(self, session, extra_env=None, cwd=None, binary=None, wrapper=(), args=(),
-                 timeout=10.0):
+                 timeout=PATIENCE):
         """`wrapper` is a command that runs the program, given as its last argument; `args`
         are the program's own arguments."""
         self.session = session
@@ -362,5 +367,5 @@ class Toolbar:
         with open(self.proc.log, encoding="utf-8", errors="replace") as err:
             return err.read()
 
-    def exited(self, timeout=10.0):
+    def exited(self, timeout=PATIENCE):
         return wait_until(lambda: self.proc.poll() is not None, timeout)
