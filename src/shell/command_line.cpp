@@ -9,14 +9,26 @@ namespace {
 
 struct Option {
     const char* name;
+    const char* shortName;  // null: none
     const char* help;
     bool CommandLine::*flag;
+
+    bool isSpelled(const QString& argument) const {
+        return argument == QLatin1String(name) ||
+               (shortName && argument == QLatin1String(shortName));
+    }
+    // "-h|--help", or the name alone.
+    QString spellings(const char* between) const {
+        return shortName ? QLatin1String(shortName) + QLatin1String(between) + QLatin1String(name)
+                         : QLatin1String(name);
+    }
 };
 
 constexpr std::array Options{
-    Option{"--help", "show this help and end", &CommandLine::help},
-    Option{"--version", "show the version and end", &CommandLine::version},
-    Option{"--keyboard", "work the toolbar from the keyboard", &CommandLine::keyboard},
+    Option{"--help", "-h", "show this help and end", &CommandLine::help},
+    Option{"--version", nullptr, "show the version and where the links point, and end",
+           &CommandLine::version},
+    Option{"--keyboard", nullptr, "work the toolbar from the keyboard", &CommandLine::keyboard},
 };
 
 }  // namespace
@@ -24,9 +36,8 @@ constexpr std::array Options{
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine line;
     for (const QString& argument : arguments) {
-        const auto option = std::find_if(Options.begin(), Options.end(), [&](const Option& o) {
-            return argument == QLatin1String(o.name);
-        });
+        const auto option = std::find_if(Options.begin(), Options.end(),
+                                         [&](const Option& o) { return o.isSpelled(argument); });
         if (option == Options.end()) return {std::nullopt, argument};
         line.*(option->flag) = true;
     }
@@ -35,7 +46,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 
 QString usageLine(const QString& program) {
     QString line = QStringLiteral("usage: ") + program;
-    for (const Option& option : Options) line += QStringLiteral(" [%1]").arg(option.name);
+    for (const Option& option : Options) line += QStringLiteral(" [%1]").arg(option.spellings("|"));
     return line;
 }
 
@@ -44,8 +55,13 @@ QString helpText(const QString& program) {
         usageLine(program) + QStringLiteral(
                                  "\n\nA toolbar that opens a chapter's video page of the "
                                  "Tagalog Bible in the browser.\n\n");
-    for (const Option& option : Options)
-        text += QStringLiteral("  %1  %2\n").arg(QLatin1String(option.name), -12).arg(option.help);
+    for (const Option& option : Options) {
+        // The long names in one column, the short ones before them.
+        const QString names = option.shortName
+                                  ? option.spellings(", ")
+                                  : QStringLiteral("    ") + QLatin1String(option.name);
+        text += QStringLiteral("  %1  %2\n").arg(names, -14).arg(QLatin1String(option.help));
+    }
     return text;
 }
 

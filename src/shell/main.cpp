@@ -20,6 +20,7 @@
 #include "shell/form1_layout.h"
 #include "shell/keyboard_option.h"
 #include "shell/scale_factor.h"
+#include "shell/version_text.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int answerCommandLine(const lirawen::ParsedCommandLine& line) {
         return 0;
     }
     if (line.options->version) {
-        QTextStream(stdout) << Program << " " << LIRAWEN_VERSION << "\n";
+        QTextStream(stdout) << lirawen::versionText(Program);
         return 0;
     }
     return -1;

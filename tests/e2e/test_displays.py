@@ -143,8 +143,9 @@ class WithoutAnyDisplay(unittest.TestCase):
 
 class CommandLine(unittest.TestCase):
     def test_help_and_version_print_and_end(self):
-        for option, expected in (("--help", r"^usage: lirawen \[--help\] \[--version\] \[--keyboard\]\n"),
-                                 ("--version", r"^lirawen \d+\.\d+\.\d+\n$")):
+        usage = r"^usage: lirawen \[-h\|--help\] \[--version\] \[--keyboard\]\n"
+        for option, expected in (("--help", usage), ("-h", usage),
+                                 ("--version", r"^lirawen \d+\.\d+\.\d+\nchapter pages: http")):
             with self.subTest(option):
                 result = run([BINARY, option], bare_env())
                 self.assertEqual(result.returncode, 0, result.stderr)
@@ -156,7 +157,7 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertEqual(result.stdout, "")
         self.assertEqual(result.stderr, "lirawen: unknown option --frobnicate\n"
-                                        "usage: lirawen [--help] [--version] [--keyboard]\n")
+                                        "usage: lirawen [-h|--help] [--version] [--keyboard]\n")
 
 
 if __name__ == "__main__":

@@ -18,7 +18,9 @@ TEST(CommandLine, KnownOptionsAndTheFirstUnknownArgument) {
         {{"--version"}, true, false, true, ""},
         {{"--version", "--help"}, true, true, true, ""},
         {{"--frob"}, false, false, false, "--frob"},
-        {{"--help", "-h"}, false, false, false, "-h"},
+        {{"-h"}, true, true, false, ""},
+        {{"--help", "-v"}, false, false, false, "-v"},
+        {{"-help"}, false, false, false, "-help"},
         {{"chapter"}, false, false, false, "chapter"},
         {{"--HELP"}, false, false, false, "--HELP"},
         {{""}, false, false, false, ""},
@@ -38,12 +40,12 @@ TEST(CommandLine, KnownOptionsAndTheFirstUnknownArgument) {
 
 TEST(CommandLine, UsageNamesEveryOptionAndHelpExplainsEach) {
     EXPECT_EQ(usageLine(QStringLiteral("lirawen")),
-              QStringLiteral("usage: lirawen [--help] [--version] [--keyboard]"));
+              QStringLiteral("usage: lirawen [-h|--help] [--version] [--keyboard]"));
     const QString help = helpText(QStringLiteral("lirawen"));
     EXPECT_TRUE(help.startsWith(usageLine(QStringLiteral("lirawen")) + QLatin1Char('\n')));
-    EXPECT_TRUE(help.contains(QLatin1String("  --help ")));
-    EXPECT_TRUE(help.contains(QLatin1String("  --version ")));
-    EXPECT_TRUE(help.contains(QLatin1String("  --keyboard ")));
+    EXPECT_TRUE(help.contains(QLatin1String("\n  -h, --help  ")));
+    EXPECT_TRUE(help.contains(QLatin1String("\n      --version  ")));
+    EXPECT_TRUE(help.contains(QLatin1String("\n      --keyboard  ")));
 }
 
 }  // namespace
