@@ -39,7 +39,9 @@ packages=(
   # guidance window tests: a test video is encoded, served on a private network namespace
   ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file librsvg2-bin
+  # packaging tests: the manual's checker and the Debian package's tools
+  groff-base dpkg-dev
   # accessibility tests: a session bus, the accessibility bus and registry, and a client of it
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build and checks its name, what it declares it needs, and
+# that it holds every installed file in its place under /usr.
+#   deb_test.sh <build folder>
+set -euo pipefail
+build=$(cd "${1:?build folder}" && pwd)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+package="$out/lirawen_${version}_amd64.deb"
+[ -f "$package" ] || fail "no $(basename "$package"): $(ls "$out")"
+
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 libmpv2 xdg-utils fonts-wine; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "it does not depend on $needed: $depends"
+done
+
+dpkg-deb -x "$package" "$out/root"
+for file in usr/bin/lirawen usr/share/applications/lirawen.desktop \
+            usr/share/metainfo/org.example.lirawen.metainfo.xml usr/share/man/man1/lirawen.1 \
+            usr/share/icons/hicolor/scalable/apps/lirawen.svg \
+            usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/lirawen.png; do
+    [ -f "$out/root/$file" ] || fail "the package lacks /$file"
+done
+grep -qxF 'Exec="/usr/bin/lirawen"' "$out/root/usr/share/applications/lirawen.desktop" ||
+    fail "the packaged desktop entry does not start /usr/bin/lirawen"
+echo "$(basename "$package"): depends on $depends"
