@@ -80,7 +80,13 @@ void Form1::click(const QString& control) {
 
 void Form1::linkNotOpened(const QString& link, const QString& reason) {
     QTextStream(stderr) << "lirawen: could not open " << link << ": " << reason << "\n";
-    notice().showFor(LinkNotice::News::NotOpened, link);
+    // The reason as a sentence of its own under the link.
+    QString sentence = reason;
+    if (!sentence.isEmpty()) {
+        sentence[0] = sentence[0].toUpper();
+        sentence += u'.';
+    }
+    notice().showFor(LinkNotice::News::NotOpened, link, sentence);
 }
 
 LinkNotice& Form1::notice() {

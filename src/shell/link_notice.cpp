@@ -1,7 +1,11 @@
 #include "shell/link_notice.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -11,6 +15,7 @@ namespace {
 
 const char* const NotOpened = "The page could not be opened:";
 const char* const StillOpening = "The page is still being opened:";
+const char* const CopyLink = "Copy link";
 // Long enough to read the link, short enough not to linger over the desktop.
 constexpr int ShownMilliseconds = 6000;
 // The gap between the toolbar's frame and the note.
@@ -22,7 +27,8 @@ LinkNotice::LinkNotice(QWidget* toolbar)
     : QFrame(toolbar, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
       message_(new QLabel(this)),
-      link_(new QLabel(this)) {
+      link_(new QLabel(this)),
+      reason_(new QLabel(this)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -33,23 +39,36 @@ LinkNotice::LinkNotice(QWidget* toolbar)
     link_->setTextFormat(Qt::PlainText);
     link_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     link_->installEventFilter(this);
+    reason_->setTextFormat(Qt::PlainText);
+    // The note never takes the focus, and its button needs none to be clicked.
+    auto* copy = new QPushButton(QString::fromLatin1(CopyLink), this);
+    copy->setFocusPolicy(Qt::NoFocus);
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(link_->text()); });
+    auto* last = new QHBoxLayout;
+    last->addWidget(reason_);
+    last->addStretch();
+    last->addWidget(copy);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(message_);
     layout->addWidget(link_);
+    layout->addLayout(last);
 
     expiry_.setSingleShot(true);
     expiry_.setInterval(ShownMilliseconds);
     connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void LinkNotice::showFor(News news, const QString& link) {
+void LinkNotice::showFor(News news, const QString& link, const QString& reason) {
     const QString message = QString::fromLatin1(news == News::NotOpened ? NotOpened : StillOpening);
     message_->setText(message);
     setWindowTitle(message.chopped(1));
     // Set anew even when unchanged, so that no earlier selection is shown.
     link_->clear();
     link_->setText(link);
+    reason_->setText(reason);
+    reason_->setVisible(!reason.isEmpty());
     adjustSize();
     placeUnderToolbar();
     show();

@@ -7,8 +7,9 @@ class QLabel;
 
 namespace lirawen {
 
-// A small note just below the toolbar about a page being opened, one that could not be or one
-// still on its way, with its link as text the user can select and copy. It is no dialog: it
+// A small note just below the toolbar about a page being opened, one that could not be (and
+// why) or one still on its way, with its link as text the user can select, and a button that
+// copies it. It is no dialog: it
 // never takes the focus from any program, blocks nothing, goes by itself after a few seconds
 // (held while the pointer rests on it) or at a click that selects nothing, and a new note takes
 // the place of the one showing.
@@ -19,7 +20,8 @@ class LinkNotice final : public QFrame {
     // `toolbar` is the window the note is placed under; it owns the note.
     explicit LinkNotice(QWidget* toolbar);
 
-    void showFor(News news, const QString& link);
+    // `reason`: why the page could not be opened, in words; empty for none.
+    void showFor(News news, const QString& link, const QString& reason = {});
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +34,7 @@ class LinkNotice final : public QFrame {
 
     QLabel* message_;
     QLabel* link_;
+    QLabel* reason_;
     QTimer expiry_;
 };
 

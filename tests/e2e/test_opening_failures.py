@@ -6,6 +6,7 @@ is left a zombie."""
 import os
 import re
 import shutil
+import subprocess
 import time
 import unittest
 
@@ -49,11 +50,28 @@ class Failures(unittest.TestCase):
         self.assertEqual(len(notes or []), 1, "one note shows")
         return notes[0]
 
-    def selected_text_of(self, note, expected):
-        """Drags across the note's second line from its first letter, as a user selects it, and
-        reads the selection once it is the expected text or the deadline has passed."""
+    def text_lines(self, note):
+        """The middle rows of the note's lines, top down: the rows inside its border where
+        anything but the note's paper shows (text, a selection, the button), in bands."""
         x, y, w, h = self.session.geometry(note)
-        line_y = y + h * 3 // 4
+        shot = self.session.screenshot()
+        paper = XSession.pixel(shot, x + 3, y + 3)
+        inked = [row for row in range(y + 2, y + h - 2)
+                 if any(XSession.pixel(shot, col, row) != paper for col in range(x + 2, x + w - 2))]
+        bands = []
+        for row in inked:
+            if bands and row == bands[-1][-1] + 1:
+                bands[-1].append(row)
+            else:
+                bands.append([row])
+        return [(band[0] + band[-1]) // 2 for band in bands]
+
+    def selected_text_of(self, note, expected):
+        """Drags across the note's second line, the link, from its first letter, as a user
+        selects it, and reads the selection once it is the expected text or the deadline has
+        passed."""
+        x, y, w, h = self.session.geometry(note)
+        line_y = self.text_lines(note)[1]
         self.session.run(["xdotool", "mousemove", str(x + 9), str(line_y), "mousedown", "1",
                           "mousemove", str(x + w // 2), str(line_y),
                           "mousemove", str(x + w - 2), str(line_y), "mouseup", "1"], check=True)
@@ -130,6 +148,12 @@ class Failures(unittest.TestCase):
         link = self.link("Awit", 5)
         self.assertEqual(self.selected_text_of(note, link), link)
         self.assertEqual(self.notes(), [note], "selecting the link keeps the note")
+        # The last line says why, and its button copies the link.
+        self.assertEqual(len(self.text_lines(note)), 3)
+        x, y, w, h = self.session.geometry(note)
+        self.session.click(x + w - 30, self.text_lines(note)[2])
+        self.assertTrue(wait_until(lambda: self.session.run(
+            ["xclip", "-o", "-selection", "clipboard"]) == link), "the link was not copied")
 
         # The toolbar still takes clicks; a new failure takes the old note's place.
         self.chapter(6)
@@ -141,6 +165,34 @@ class Failures(unittest.TestCase):
         self.assertTrue(wait_until(lambda: not self.notes(), timeout=PATIENCE),
                         "the note goes by itself")
         self.assert_no_zombie()
+
+    def test_a_note_shown_again_shows_no_earlier_selection(self):
+        self.start(then="exit 4")
+        self.chapter(5)
+        note = self.wait_for_note()
+
+        def link_line():
+            x, y, w, _ = self.session.geometry(note)
+            lines = self.text_lines(note)
+            if len(lines) < 3:
+                return None  # a selection shown from the link into its neighbours
+            row = lines[1]
+            shot = self.session.screenshot()
+            return [XSession.pixel(shot, col, r) for r in range(row - 5, row + 6)
+                    for col in range(x + 2, x + w - 2)]
+
+        unselected = link_line()
+        link = self.link("Awit", 5)
+        self.assertEqual(self.selected_text_of(note, link), link)
+        # Another program takes the selection; the same link then fails again.
+        other = subprocess.Popen(["xclip", "-selection", "primary"], env=self.session.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+        self.addCleanup(other.kill)
+        other.communicate(b"other text")
+        self.chapter(5)
+        self.assertEqual(len(self.wait_for_reports(2)), 2)
+        self.assertTrue(wait_until(lambda: link_line() == unselected),
+                        "the note shows the earlier selection")
 
     def test_a_click_sends_the_note_away(self):
         self.start(then="exit 3")
