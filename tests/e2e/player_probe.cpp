@@ -19,6 +19,7 @@
 #include "host/platform/windowing_platform.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/keyboard_mode_watch.h"
+#include "host/widgets/media_host.h"
 #include "shell/keyboard_option.h"
 #include "shell/player.h"
 
@@ -85,6 +86,16 @@ int main(int argc, char* argv[]) {
                 window->close();
             } else if (command == "threads") {
                 answer(threads());
+            } else if (command == "failure") {
+                // What the video area says of a video it gave up on. MediaHost declares no
+                // meta-object of its own, so Qt's look-up by type would take any widget.
+                QString failure = QStringLiteral("none");
+                if (lirawen::FormWindow* window = player.window())
+                    for (const QWidget* child : window->findChildren<QWidget*>())
+                        if (const auto* area = dynamic_cast<const lirawen::MediaHost*>(child);
+                            area && !area->failure().isEmpty())
+                            failure = area->failure();
+                answer(failure);
             }
         }
     });

@@ -146,10 +146,18 @@ class FaultyServers(unittest.TestCase):
     player asks the server at most three times per opening, follows nothing to another scheme,
     reads nothing local, and is idle again within 2 s of the answer."""
 
-    CASES = ["nothing listening", "silent", "garbage", "reset", "endless", "m3u", "hls", "pls",
-             "asx", "reference", "redirect loop", "redirect to file", "redirect to ftp"]
-    # The start of the video comes before the reset: it plays, and its last frame stays.
+    # What the window says of each: why it gave up, in the user's words.
+    UNREACHABLE = "the server could not be reached (Connection refused)"
+    NOT_LOADED = "it could not be loaded"
+    NO_VIDEO = "what came is not a video the player reads"
+    SAID = {"nothing listening": UNREACHABLE, "silent": NOT_LOADED, "garbage": NO_VIDEO,
+            "endless": NO_VIDEO, "m3u": NO_VIDEO, "hls": NO_VIDEO, "pls": NO_VIDEO,
+            "asx": NO_VIDEO, "reference": NO_VIDEO, "redirect loop": NOT_LOADED,
+            "redirect to file": NOT_LOADED, "redirect to ftp": NOT_LOADED}
+    # The start of the video comes before the reset: it plays, its last frame stays, and nothing
+    # is said.
     PLAYS_WHAT_CAME = {"reset"}
+    CASES = [*SAID, *PLAYS_WHAT_CAME]
     MOST_REQUESTS = 3
     IDLE_CPU_MS = 100  # over 2 s: 5 % of a core
 
@@ -182,8 +190,7 @@ class FaultyServers(unittest.TestCase):
                     url = server.url
                 probe = Probe(session, url)
                 try:
-                    self.check_quiet(session, probe, server, local, ftp,
-                                     empty=case not in self.PLAYS_WHAT_CAME)
+                    self.check_quiet(session, probe, server, local, ftp, case)
                 finally:
                     if probe.proc.poll() is None:
                         probe.proc.kill()
@@ -191,7 +198,7 @@ class FaultyServers(unittest.TestCase):
                     if server:
                         server.close()
 
-    def check_quiet(self, session, probe, server, local, ftp, empty):
+    def check_quiet(self, session, probe, server, local, ftp, case):
         before = probe.threads()
         probe.ask("open")
         window = session.find_window(TITLE_PATTERN)
@@ -211,8 +218,15 @@ class FaultyServers(unittest.TestCase):
             ftp.accept()
         self.assertIsNone(probe.proc.poll(), "the probe ended")
         self.assertEqual(session.viewable_top_levels(), [window])
-        if empty:
-            self.assertEqual(XSession.colours(session.screenshot(), CLIENT), {(0, 0, 0)})
+        if case in self.SAID:
+            # Said once it has given up: a silent server is given up after ten seconds.
+            expected = f"The video could not be played: {self.SAID[case]}."
+            wait_until(lambda: probe.ask("failure") == expected)
+            self.assertEqual(probe.ask("failure"), expected)
+            self.assertIn((255, 255, 255), XSession.colours(session.screenshot(), CLIENT, step=1),
+                          "the window does not show it")
+        else:
+            self.assertEqual(probe.ask("failure"), "none")
         self.assertEqual(probe.ask("close"), "closed")
         self.assertEqual(probe.threads(), before)
         self.assertEqual(probe.end(), 0)

@@ -19,6 +19,10 @@ class MediaPlayer {
 
     // The last picture drawn, of the size the player was made with; null before the first.
     virtual const QImage& picture() const = 0;
+    // Why the media cannot be played, in a sentence, once the component has given up on it
+    // (`pictureChanged` is called then too); empty while it loads or plays, and on a component
+    // that does not tell.
+    virtual QString failure() const { return {}; }
 };
 
 // Starts readying what the component needs before it can play (loading its library) on

@@ -33,6 +33,8 @@ std::optional<MpvLibrary> load() {
     resolve(mpv.setWakeupCallback, "mpv_set_wakeup_callback");
     resolve(mpv.commandAsync, "mpv_command_async");
     resolve(mpv.waitEvent, "mpv_wait_event");
+    resolve(mpv.requestLogMessages, "mpv_request_log_messages");
+    resolve(mpv.errorString, "mpv_error_string");
     resolve(mpv.renderCreate, "mpv_render_context_create");
     resolve(mpv.renderSetUpdateCallback, "mpv_render_context_set_update_callback");
     resolve(mpv.renderUpdate, "mpv_render_context_update");

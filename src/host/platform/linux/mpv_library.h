@@ -15,6 +15,8 @@ struct MpvLibrary {
     decltype(&mpv_set_wakeup_callback) setWakeupCallback;
     decltype(&mpv_command_async) commandAsync;
     decltype(&mpv_wait_event) waitEvent;
+    decltype(&mpv_request_log_messages) requestLogMessages;
+    decltype(&mpv_error_string) errorString;
     decltype(&mpv_render_context_create) renderCreate;
     decltype(&mpv_render_context_set_update_callback) renderSetUpdateCallback;
     decltype(&mpv_render_context_update) renderUpdate;

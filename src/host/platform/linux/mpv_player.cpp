@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "host/platform/linux/mpv_failure.h"
 #include "host/platform/linux/mpv_library.h"
 #include "host/platform/linux/mpv_options.h"
 
@@ -53,6 +54,8 @@ MpvPlayer::MpvPlayer(const MpvLibrary& lib, const MediaSettings& settings, QSize
         return;
     }
     mpv_ = mpv;
+    // Errors only: the reason behind a load that fails.
+    lib_.requestLogMessages(mpv_, "error");
     lib_.renderSetUpdateCallback(render_, &MpvPlayer::frameWaiting, this);
     lib_.setWakeupCallback(mpv_, &MpvPlayer::wakeUp, this);
     const QByteArray url = settings.url.toUtf8();
@@ -87,10 +90,29 @@ void MpvPlayer::frameWaiting(void* self) {
         &player->events_, [player] { player->drawFrame(); }, Qt::QueuedConnection);
 }
 
-// Nothing is acted on: the player runs on its own and reports nothing to anyone. Its queue is
-// emptied so that it never fills.
+// The player runs on its own; only its giving up on the file is acted on, to say why. mpv may
+// deliver the readers' errors just after the end, so the reason is said again as they come. The
+// queue is emptied so that it never fills.
 void MpvPlayer::drainEvents() {
-    while (lib_.waitEvent(mpv_, 0)->event_id != MPV_EVENT_NONE) {
+    for (mpv_event* event; (event = lib_.waitEvent(mpv_, 0))->event_id != MPV_EVENT_NONE;) {
+        if (event->event_id == MPV_EVENT_LOG_MESSAGE) {
+            const auto* message = static_cast<const mpv_event_log_message*>(event->data);
+            // Only the readers': the player's own summary ("Failed to open …") says no more.
+            if (!QLatin1String(message->prefix).startsWith(QLatin1String("ffmpeg"))) continue;
+            lastError_ = QString::fromUtf8(message->text).trimmed();
+        } else if (event->event_id == MPV_EVENT_END_FILE) {
+            const auto* end = static_cast<const mpv_event_end_file*>(event->data);
+            if (end->reason != MPV_END_FILE_REASON_ERROR || endError_) continue;
+            endError_ = end->error;
+        } else {
+            continue;
+        }
+        if (!endError_) continue;
+        const QString failure =
+            failureText(*endError_, lastError_, QString::fromUtf8(lib_.errorString(*endError_)));
+        if (failure == failure_) continue;
+        failure_ = failure;
+        pictureChanged_();
     }
 }
 

@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "host/media/media_player.h"
 
@@ -29,6 +31,7 @@ class MpvPlayer final : public MediaPlayer {
 
     bool started() const { return render_ != nullptr; }
     const QImage& picture() const override { return picture_; }
+    QString failure() const override { return failure_; }
 
   private:
     struct FreePixels {
@@ -49,6 +52,11 @@ class MpvPlayer final : public MediaPlayer {
     qsizetype stride_ = 0;
     std::unique_ptr<uchar, FreePixels> pixels_;
     QImage picture_;
+    QString failure_;
+    // mpv's error when it gave up on the file.
+    std::optional<int> endError_;
+    // The last error mpv's network and file readers logged: what lies behind a failed load.
+    QString lastError_;
     // One queued draw at a time, however fast mpv announces frames.
     std::atomic<bool> drawQueued_ = false;
     mpv_handle* mpv_ = nullptr;

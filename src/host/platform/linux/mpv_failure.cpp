@@ -1,0 +1,48 @@
+#include "host/platform/linux/mpv_failure.h"
+
+#include <mpv/client.h>
+
+#include <array>
+
+namespace lirawen {
+
+namespace {
+
+const char* const Failed = "The video could not be played: %1.";
+
+struct KnownError {
+    int error;
+    const char* reason;
+};
+constexpr std::array<KnownError, 3> KnownErrors{{
+    {MPV_ERROR_LOADING_FAILED, "it could not be loaded"},
+    {MPV_ERROR_UNKNOWN_FORMAT, "what came is not a video the player reads"},
+    {MPV_ERROR_NOTHING_TO_PLAY, "it holds nothing to play"},
+}};
+
+// A network reader's line ends with the system's or the server's own reason ("Connection
+// refused", "HTTP error 404 Not Found"): the words the user can act on.
+struct ReaderError {
+    const char* reader;
+    const char* reason;  // %1: the reader's own reason
+};
+constexpr std::array<ReaderError, 2> ReaderErrors{{
+    {"tcp: ", "the server could not be reached (%1)"},
+    {"http: ", "the server did not send it (%1)"},
+}};
+
+}  // namespace
+
+QString failureText(int error, const QString& lastLoggedError, const QString& errorString) {
+    QString reason = errorString;
+    for (const auto& [known, said] : KnownErrors)
+        if (known == error) reason = QString::fromLatin1(said);
+    const qsizetype colon = lastLoggedError.lastIndexOf(QLatin1String(": "));
+    if (error == MPV_ERROR_LOADING_FAILED && colon > 0)
+        for (const auto& [reader, said] : ReaderErrors)
+            if (lastLoggedError.startsWith(QLatin1String(reader)))
+                reason = QString::fromLatin1(said).arg(lastLoggedError.mid(colon + 2));
+    return QString::fromLatin1(Failed).arg(reason);
+}
+
+}  // namespace lirawen
