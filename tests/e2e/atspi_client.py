@@ -12,7 +12,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from xsession import wait_until  # noqa: E402
+from xsession import PATIENCE, wait_until  # noqa: E402
 
 
 def enable_assistive_technology(enabled=True):
@@ -25,7 +25,7 @@ def enable_assistive_technology(enabled=True):
                   None, Gio.DBusCallFlags.NONE, 10000, None)
 
 
-def application(pid, timeout=20.0):
+def application(pid, timeout=PATIENCE):
     """The program's accessible application, once the process `pid` has registered it."""
     def find():
         desktop = pyatspi.Registry.getDesktop(0)

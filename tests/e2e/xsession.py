@@ -16,7 +16,7 @@ SCREEN_HEIGHT = 800
 
 # How long a test waits for what should happen: generous, as the machine may be loaded. A wait
 # ends as soon as its condition holds, so only a failing test waits this long.
-PATIENCE = 30.0
+PATIENCE = 60.0
 
 
 def wait_until(predicate, timeout=PATIENCE, interval=0.05):
