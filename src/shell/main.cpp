@@ -53,6 +53,21 @@ int answerCommandLine(const lirawen::ParsedCommandLine& line) {
     return -1;
 }
 
+// How a font file that cannot stand for its face is named to the user.
+const char* fontProblem(lirawen::FontFileState state) {
+    switch (state) {
+        case lirawen::FontFileState::Whole:
+            break;
+        case lirawen::FontFileState::Missing:
+            return "is missing";
+        case lirawen::FontFileState::Unreadable:
+            return "cannot be read";
+        case lirawen::FontFileState::Damaged:
+            return "is damaged";
+    }
+    return "";
+}
+
 void startApplication(std::optional<QApplication>& app, int& argc, char* argv[]) {
     lirawen::beginConnectingToDisplay();
     app.emplace(argc, argv);
@@ -108,10 +123,10 @@ int main(int argc, char* argv[]) {
     lirawen::watchKeyboardMode(
         lirawen::keyboardModeAsked(line.options->keyboard, qgetenv(lirawen::KeyboardVariable)));
 
-    for (const auto& missing : lirawen::missingClassicFonts(lirawen::installedClassicFontFolder()))
-        QTextStream(stderr) << "lirawen: the font " << missing.face << " is missing ("
-                            << missing.path << ", from the Debian package " << missing.package
-                            << "); captions in it are drawn in " << missing.substitute << "\n";
+    for (const auto& font : lirawen::unusableClassicFonts(lirawen::installedClassicFontFolder()))
+        QTextStream(stderr) << "lirawen: the font " << font.face << " " << fontProblem(font.state)
+                            << " (" << font.path << ", from the Debian package " << font.package
+                            << "); captions in it are drawn in " << font.substitute << "\n";
 
     const std::unique_ptr<lirawen::LinkOpener> opener = lirawen::makeDesktopLinkOpener();
     try {

@@ -1,17 +1,34 @@
-"""The real program where the classic fonts are missing: it says which font is missing and which
-Debian package brings it, and draws every caption in a substitute that keeps inside its button.
-The program runs in a mount namespace of its own where the fonts' folder is empty."""
+"""The real program where the classic fonts are missing or damaged: it says which font is missing
+or damaged and which Debian package brings it, and draws every caption in a substitute that keeps
+inside its button. The program runs in a mount namespace of its own where the fonts' folder is
+one the test filled."""
 
 import os
+import shlex
+import tempfile
 import unittest
 
 from strips import SCROLL_BUTTONS, centre, book_rect, chapter_rect
 from xsession import Toolbar, XSession, wait_until
 
 FONT_FOLDER = "/usr/share/wine/fonts"
-# Without root, a user namespace of its own gives the right to mount there.
-HIDING_FONTS = ["unshare", "--mount", *([] if os.geteuid() == 0 else ["--map-root-user"]),
-                "sh", "-c", f'mount -t tmpfs tmpfs {FONT_FOLDER} && exec "$0"']
+FONTS = [("MS Sans Serif", "ms_sans_serif.ttf"), ("Wingdings", "wingding.ttf")]
+
+
+def first_half(file):
+    """The first half of an installed font: its names and metrics, without its glyphs."""
+    with open(os.path.join(FONT_FOLDER, file), "rb") as font:
+        data = font.read()
+    return data[:len(data) // 2]
+
+
+# What the fonts' folder holds in each case (a file not named is absent), and what the program
+# says of each classic face.
+CASES = {
+    "missing": ({}, "is missing"),
+    "damaged": ({"ms_sans_serif.ttf": lambda: first_half("ms_sans_serif.ttf"),
+                 "wingding.ttf": lambda: b"not a font\n"}, "is damaged"),
+}
 
 # The captions' colours at rest: yellow for the wisdom books, light cyan for the others, cyan for
 # the chapters.
@@ -19,12 +36,25 @@ BOOK_CAPTIONS = {(255, 255, 0), (128, 255, 255)}
 CHAPTER_CAPTION = {(0, 255, 255)}
 
 
+def over_font_folder(folder):
+    """The command that runs a program with `folder` in place of the fonts' folder. Without
+    root, a user namespace of its own gives the right to mount there."""
+    return ["unshare", "--mount", *([] if os.geteuid() == 0 else ["--map-root-user"]),
+            "sh", "-c", f'mount --bind {shlex.quote(folder)} {FONT_FOLDER} && exec "$0"']
+
+
 class MissingFonts(unittest.TestCase):
 
     def setUp(self):
         self.session = XSession()
         self.addCleanup(self.session.close)
-        self.bar = Toolbar(self.session, wrapper=HIDING_FONTS)
+
+    def start(self, files):
+        folder = tempfile.mkdtemp(prefix="fonts-", dir=self.session.tmp)
+        for name, data in files.items():
+            with open(os.path.join(folder, name), "wb") as out:
+                out.write(data())
+        self.bar = Toolbar(self.session, wrapper=over_font_folder(folder))
 
     def caption_columns(self, shot, rect, colours):
         """The first and last column of `rect` (client pixels) that hold a caption pixel."""
@@ -48,13 +78,21 @@ class MissingFonts(unittest.TestCase):
         wait_until(lambda: not self.cut_or_missing_captions(rects, colours), timeout=5)
         self.assertEqual(self.cut_or_missing_captions(rects, colours), [])
 
-    def test_names_the_missing_fonts_and_keeps_every_caption_inside_its_button(self):
+    def test_names_the_unusable_fonts_and_keeps_every_caption_inside_its_button(self):
+        for case, (files, problem) in CASES.items():
+            with self.subTest(case):
+                self.start(files)
+                try:
+                    self.assert_named_and_drawn_inside(problem)
+                finally:
+                    # One toolbar runs on a display: each case's ends before the next starts.
+                    self.session.stop(self.bar.proc)
+
+    def assert_named_and_drawn_inside(self, problem):
         lines = [line for line in self.bar.stderr().splitlines() if "font" in line]
         self.assertEqual(lines, [
-            f"lirawen: the font {face} is missing ({FONT_FOLDER}/{file}, from the Debian package "
-            "fonts-wine); captions in it are drawn in DejaVu Sans"
-            for face, file in [("MS Sans Serif", "ms_sans_serif.ttf"),
-                               ("Wingdings", "wingding.ttf")]])
+            f"lirawen: the font {face} {problem} ({FONT_FOLDER}/{file}, from the Debian package "
+            "fonts-wine); captions in it are drawn in DejaVu Sans" for face, file in FONTS])
 
         self.assert_captions_inside(
             [(f"Chap{n:02}", chapter_rect(n)) for n in range(1, 26)], CHAPTER_CAPTION)

@@ -1,6 +1,5 @@
 #include "host/text/font_resolver.h"
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "host/core/units.h"
+#include "host/text/font_file.h"
 #include "host/text/prefix_text.h"
 
 namespace lirawen {
@@ -151,9 +151,10 @@ QString FontResolver::familyFor(const QString& name) {
     if (found != families_.constEnd()) return *found;
     QString family;
     const QString file = classicFontFile(name);
-    if (!file.isEmpty())
-        family = loadFontFile(folder_ + u'/' + file);
-    else if (QFontDatabase::hasFamily(name))
+    if (!file.isEmpty()) {
+        const QString path = folder_ + u'/' + file;
+        if (fontFileState(path) == FontFileState::Whole) family = loadFontFile(path);
+    } else if (QFontDatabase::hasFamily(name))
         family = name;
     families_.insert(key, family);
     return family;
@@ -322,16 +323,16 @@ QString classicFontFile(const QString& faceName) {
     return face ? QString::fromLatin1(face->file) : QString();
 }
 
-std::vector<MissingFont> missingClassicFonts(const QString& classicFontFolder) {
-    std::vector<MissingFont> missing;
+std::vector<UnusableFont> unusableClassicFonts(const QString& classicFontFolder) {
+    std::vector<UnusableFont> unusable;
     for (const ClassicFace& face : ClassicFaces) {
         const QString path = classicFontFolder + u'/' + QLatin1String(face.file);
-        if (!QFileInfo(path).isReadable())
-            missing.push_back({QString::fromLatin1(face.name), path,
-                               QString::fromLatin1(face.package),
-                               QString::fromLatin1(SubstituteFamily)});
+        if (const FontFileState state = fontFileState(path); state != FontFileState::Whole)
+            unusable.push_back({QString::fromLatin1(face.name), path,
+                                QString::fromLatin1(face.package),
+                                QString::fromLatin1(SubstituteFamily), state});
     }
-    return missing;
+    return unusable;
 }
 
 }  // namespace lirawen

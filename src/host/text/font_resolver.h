@@ -8,6 +8,7 @@
 
 #include "host/core/font.h"
 #include "host/text/caption_ink.h"
+#include "host/text/font_file.h"
 #include "host/text/glyph_strike.h"
 
 namespace lirawen {
@@ -69,13 +70,15 @@ QString installedClassicFontFolder();
 // The file of a classic face in the classic fonts' folder; empty for any other face.
 QString classicFontFile(const QString& faceName);
 
-// A classic face whose file cannot be read, so that captions in it are drawn in a substitute.
-struct MissingFont {
+// A classic face whose file is missing or is no whole font, so that captions in it are drawn in
+// a substitute.
+struct UnusableFont {
     QString face;
     QString path;
     QString package;  // the Debian package that installs it
     QString substitute;
+    FontFileState state;
 };
-std::vector<MissingFont> missingClassicFonts(const QString& classicFontFolder);
+std::vector<UnusableFont> unusableClassicFonts(const QString& classicFontFolder);
 
 }  // namespace lirawen

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontInfo>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <span>
 
 #include "host/text/font_resolver.h"
 
@@ -122,20 +124,43 @@ TEST(FontResolver, SubstituteSetsLettersAndDigitsNoWiderThanTheInstalledClassicF
     }
 }
 
-TEST(FontResolver, NamesMissingClassicFontsAndTheirPackage) {
-    const QTemporaryDir folder;
-    const std::vector<MissingFont> missing = missingClassicFonts(folder.path());
-    ASSERT_EQ(missing.size(), 2u);
-    EXPECT_EQ(missing[0].face, QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(missing[0].path, folder.path() + QStringLiteral("/ms_sans_serif.ttf"));
-    EXPECT_EQ(missing[1].face, QStringLiteral("Wingdings"));
-    EXPECT_EQ(missing[1].path, folder.path() + QStringLiteral("/wingding.ttf"));
-    for (const MissingFont& font : missing) {
-        EXPECT_EQ(font.package, QStringLiteral("fonts-wine"));
-        EXPECT_EQ(font.substitute, QStringLiteral("DejaVu Sans"));
+// A classic face whose file is not there or is no whole font is named with its package, and drawn
+// in the substitute: a cut file keeps the face's name yet draws no glyph.
+TEST(FontResolver, NamesUnusableClassicFontsAndTheirPackageAndSubstitutesThem) {
+    const char* const files[] = {"ms_sans_serif.ttf", "wingding.ttf"};
+    struct Case {
+        const char* name;
+        bool cut;  // the folder holds the first half of each installed file; else nothing
+        FontFileState expected;
+    };
+    for (const Case& c : {Case{"missing", false, FontFileState::Missing},
+                          Case{"cut", true, FontFileState::Damaged}}) {
+        const QTemporaryDir folder;
+        for (const char* name : c.cut ? std::span(files) : std::span<const char* const>()) {
+            QFile installed(installedClassicFontFolder() + u'/' + QLatin1String(name));
+            if (!installed.open(QIODevice::ReadOnly))
+                GTEST_SKIP() << "the classic faces (fonts-wine) are not installed";
+            const QByteArray bytes = installed.readAll();
+            QFile cut(folder.filePath(QLatin1String(name)));
+            ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+            cut.write(bytes.left(bytes.size() / 2));
+        }
+        const std::vector<UnusableFont> unusable = unusableClassicFonts(folder.path());
+        ASSERT_EQ(unusable.size(), 2u) << c.name;
+        EXPECT_EQ(unusable[0].face, QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(unusable[1].face, QStringLiteral("Wingdings"));
+        for (std::size_t i = 0; i < unusable.size(); ++i) {
+            EXPECT_EQ(unusable[i].path, folder.filePath(QLatin1String(files[i])));
+            EXPECT_EQ(unusable[i].package, QStringLiteral("fonts-wine"));
+            EXPECT_EQ(unusable[i].substitute, QStringLiteral("DejaVu Sans"));
+            EXPECT_EQ(unusable[i].state, c.expected) << c.name;
+        }
+        FontResolver fonts(folder.path());
+        for (const FontDesc& desc : {SansRegular, WingdingsBold})
+            EXPECT_TRUE(fonts.isSubstitute(desc)) << c.name << " " << desc.name.toStdString();
     }
     if (FontResolver::shared().isSubstitute(SansRegular)) return;
-    EXPECT_TRUE(missingClassicFonts(installedClassicFontFolder()).empty());
+    EXPECT_TRUE(unusableClassicFonts(installedClassicFontFolder()).empty());
 }
 
 }  // namespace
