@@ -4,6 +4,7 @@ and the pager and at its size, and that the window manager's close and Alt+F4 en
 
 import os
 import re
+import time
 import unittest
 
 from strips import BACKGROUND_POINT, DARK_OLIVE
@@ -15,8 +16,19 @@ SIZE = (1018, 80)
 # where the frame is wider or taller than this.
 CLIENT_AT = (3, 29)
 # awesome keeps a maximized state that is asked back, from the program and from a pager alike;
-# it holds the window's size all the same.
+# it holds the window's size all the same, and while maximized keeps it at a place of its own.
 KEEPS_MAXIMIZED_STATE = {"awesome"}
+# What a user or a pager asks of the window: each is refused, and the window stays where it was.
+REQUESTS = {
+    "maximized": ["-b", "add,maximized_vert,maximized_horz"],
+    "full screen": ["-b", "add,fullscreen"],
+    "resized": ["-e", "0,-1,-1,500,300"],
+}
+# Where the window is when asked: where it was placed, and where a user moved it.
+PLACES_BEFORE = ("placed", "moved by the user")
+MOVED_TO = ("200", "150")
+# How long after showing the program still corrects its first placement.
+FIRST_PLACEMENT_S = 2
 # awesome has no pager and drops the state that keeps a window out of one.
 NO_PAGER_STATE = {"awesome"}
 
@@ -41,6 +53,7 @@ class UnderWindowManager(unittest.TestCase):
 
     def setUp(self):
         self.bar = Toolbar(self.session)
+        self.shown = time.monotonic()
         self.addCleanup(self.session.stop, self.bar.proc)
 
     def settled_geometry(self):
@@ -77,22 +90,40 @@ class UnderWindowManager(unittest.TestCase):
             # The program never writes into the state a window manager keeps.
             self.assertNotIn("_NET_WM_STATE_SKIP_PAGER", self.state())
 
-    def test_size_held_against_maximizing_and_resizing(self):
+    def test_size_and_place_held_against_maximizing_full_screen_and_resizing(self):
         self.settled_geometry()
-        window = str(self.bar.window)
-        for request in (["-b", "add,maximized_vert,maximized_horz"], ["-b", "add,fullscreen"],
-                        ["-e", "0,-1,-1,500,300"]):
-            with self.subTest(request=request):
-                self.session.run(["wmctrl", "-i", "-r", window, *request])
-                # Long enough for the window manager to have acted on the request.
-                wait_until(lambda: self.session.geometry(self.bar.window)[2:] != SIZE,
-                           timeout=1)
-                size = wait_until(lambda: self.session.geometry(self.bar.window)[2:] == SIZE,
-                                  timeout=5)
-                self.assertTrue(size, self.session.geometry(self.bar.window))
-                if WINDOW_MANAGER not in KEEPS_MAXIMIZED_STATE:
-                    self.assertTrue(wait_until(lambda: not re.search(
-                        "MAXIMIZED|FULLSCREEN", self.state()), timeout=5), self.state())
+        for start in PLACES_BEFORE:
+            if start == "moved by the user":
+                # Where the program no longer takes a move for its first placement.
+                wait_until(lambda: time.monotonic() - self.shown > FIRST_PLACEMENT_S,
+                           timeout=FIRST_PLACEMENT_S + 1)
+                self.session.run(["xdotool", "windowmove", str(self.bar.window), *MOVED_TO])
+                wait_until(lambda: self.session.geometry(self.bar.window)[:2] != self.bar.origin,
+                           timeout=5)
+            for name, request in REQUESTS.items():
+                with self.subTest(start=start, request=name):
+                    kept = WINDOW_MANAGER in KEEPS_MAXIMIZED_STATE and name == "maximized"
+                    self.assert_refused(request, place_held=not kept)
+
+    def assert_refused(self, request, place_held):
+        """Asks the window manager for `request`; the window is back at its size, and at its
+        place where `place_held`."""
+        before = self.settled_geometry()
+        self.assertEqual(before[2:], SIZE)
+        held = before if place_held else SIZE
+
+        def now():
+            geometry = self.session.geometry(self.bar.window)
+            return geometry if place_held else geometry[2:]
+        self.session.run(["wmctrl", "-i", "-r", str(self.bar.window), *request])
+        # Long enough for the window manager to have acted on the request.
+        wait_until(lambda: self.session.geometry(self.bar.window) != before, timeout=1)
+        self.assertTrue(wait_until(lambda: now() == held, timeout=5), f"{now()}, before {held}")
+        if WINDOW_MANAGER not in KEEPS_MAXIMIZED_STATE:
+            self.assertTrue(wait_until(lambda: not re.search(
+                "MAXIMIZED|FULLSCREEN", self.state()), timeout=5), self.state())
+        self.settled_geometry()
+        self.assertEqual(now(), held)
 
     def test_stays_above_an_activated_window(self):
         self.settled_geometry()

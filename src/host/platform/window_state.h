@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -19,6 +20,10 @@ void giveBackSizeStates(QWidget* window);
 // Asks the window manager to put a top-level window at a position in device pixels, as the
 // window's own request: taken by most as the client area's place, by some as the frame's.
 void requestClientPosition(QWidget* window, QPoint position);
+
+// Asks the same for a top-level window's client area at a rectangle in device pixels: its place
+// and its size in one request.
+void requestClientGeometry(QWidget* window, QRect geometry);
 
 // Puts a top-level window into the topmost band without moving, resizing or showing it: at once
 // when its native window exists, else as the native window is made, so that asking for the band

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 
 #include "host/platform/window_state.h"
 
@@ -11,6 +12,19 @@ namespace lirawen {
 namespace {
 
 constexpr Qt::WindowStates SizeChangingStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+// How long after asking for its place back a report of the window's place still answers that
+// request, and how many requests are made: a window manager that gives back a state puts the
+// window at a place of its own first, and some take the request for the frame's place.
+constexpr qint64 PutBackMs = 2000;
+constexpr int MaxRequests = 3;
+
+int devicePixels(double logical, double scale) {
+    return static_cast<int>(std::lround(logical * scale));
+}
+
+QPoint devicePixels(QPoint p, double scale) {
+    return {devicePixels(p.x(), scale), devicePixels(p.y(), scale)};
+}
 
 }  // namespace
 
@@ -19,32 +33,87 @@ FixedFrame::FixedFrame(QWidget* window) : QObject(window), window_(window) {
 }
 
 bool FixedFrame::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        if (window_->windowState() & SizeChangingStates) restoreSoon();
-    } else if (event->type() == QEvent::Resize) {
-        if (window_->size() != window_->minimumSize() &&
-            window_->minimumSize() == window_->maximumSize())
-            restoreSoon();
+    switch (event->type()) {
+        case QEvent::WindowStateChange:
+            if (window_->windowState() & SizeChangingStates) refuseSoon();
+            break;
+        case QEvent::Resize:
+            if (window_->size() != window_->minimumSize() &&
+                window_->minimumSize() == window_->maximumSize())
+                refuseSoon();
+            else
+                checkPlace();
+            break;
+        case QEvent::Move:
+            checkPlace();
+            break;
+        default:
+            break;
     }
     return false;
 }
 
-// Once the change has been taken in: answering inside its own event would be overtaken by it.
-void FixedFrame::restoreSoon() {
-    if (restoring_) return;
-    restoring_ = true;
-    QTimer::singleShot(0, this, [this] { restore(); });
+// Its usual state, size and frame: a window manager that makes a window full screen takes its
+// frame away before it tells the state.
+bool FixedFrame::atRest() const {
+    if (window_->windowState() & (SizeChangingStates | Qt::WindowMinimized)) return false;
+    if (window_->size() != window_->minimumSize()) return false;
+    return !framed_ || window_->frameGeometry() != window_->geometry();
 }
 
-void FixedFrame::restore() {
-    restoring_ = false;
+// Once the change has been taken in: answering inside its own event would be overtaken by it.
+void FixedFrame::refuseSoon() {
+    if (refusing_) return;
+    refusing_ = true;
+    QTimer::singleShot(0, this, [this] { refuse(); });
+}
+
+void FixedFrame::refuse() {
+    refusing_ = false;
     if (const Qt::WindowStates states = window_->windowState(); states & SizeChangingStates) {
         giveBackSizeStates(window_);
         window_->setWindowState(states & ~SizeChangingStates);
     }
-    if (window_->minimumSize() == window_->maximumSize() &&
-        window_->size() != window_->minimumSize())
-        window_->resize(window_->minimumSize());
+    if (window_->minimumSize() != window_->maximumSize()) return;
+    if (!place_) {
+        if (window_->size() != window_->minimumSize()) window_->resize(window_->minimumSize());
+        return;
+    }
+    requests_ = 0;
+    putBack_.start();
+    putBack();
+}
+
+// The size and the place in one request: Qt's own resize would also ask for the place the
+// window had while maximized.
+void FixedFrame::putBack() {
+    const double scale = window_->devicePixelRatioF();
+    const QPoint client = window_->geometry().topLeft();
+    // Where the frame landed at the place asked for, the window manager took it for the frame's:
+    // the next request is shifted by what it missed.
+    requested_ = requests_ > 0 && window_->frameGeometry().topLeft() == *place_
+                     ? requested_ + devicePixels(*place_ - client, scale)
+                     : devicePixels(*place_, scale);
+    ++requests_;
+    const QSize size = window_->minimumSize();
+    requestClientGeometry(window_, QRect(requested_, QSize(devicePixels(size.width(), scale),
+                                                           devicePixels(size.height(), scale))));
+}
+
+void FixedFrame::checkPlace() {
+    if (window_->frameGeometry() != window_->geometry()) framed_ = true;
+    if (refusing_) return;
+    const bool puttingBack = putBack_.isValid() && putBack_.elapsed() < PutBackMs;
+    if (!puttingBack) {
+        if (atRest()) place_ = window_->geometry().topLeft();
+        return;
+    }
+    if (window_->windowState() & SizeChangingStates) return;
+    if (window_->geometry() == QRect(*place_, window_->minimumSize())) {
+        putBack_.invalidate();
+        return;
+    }
+    if (requests_ < MaxRequests) putBack();
 }
 
 }  // namespace lirawen

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
+#include <optional>
 
 class QWidget;
 
 namespace lirawen {
 
-// Holds a window of fixed size to it: should a window manager maximize it, make it full screen
-// or resize it regardless of its hints, the state is given back and the size taken again at once.
+// Holds a window of fixed size to its size and its place: should a window manager maximize it,
+// make it full screen or resize it regardless of its hints, the state is given back and the
+// window put back at its size where it was before.
 class FixedFrame final : public QObject {
   public:
     explicit FixedFrame(QWidget* window);
@@ -16,10 +20,19 @@ class FixedFrame final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool atRest() const;
+    void refuseSoon();
+    void refuse();
+    void putBack();
+    void checkPlace();
+
     QWidget* window_;
-    bool restoring_ = false;
-    void restoreSoon();
-    void restore();
+    bool refusing_ = false;
+    bool framed_ = false;          // the window manager has framed the window
+    std::optional<QPoint> place_;  // where the client area last was at rest
+    QElapsedTimer putBack_;        // since the window was last asked back to its place
+    QPoint requested_;             // that request's place, in device pixels
+    int requests_ = 0;
 };
 
 }  // namespace lirawen

@@ -55,6 +55,20 @@ void requestClientPosition(QWidget* window, QPoint position) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// As above, the frame's rectangle around the client's.
+void requestClientGeometry(QWidget* window, QRect geometry) {
+    const HWND id = nativeWindow(window);
+    RECT frame, client;
+    POINT origin{0, 0};
+    if (!GetWindowRect(id, &frame) || !GetClientRect(id, &client) || !ClientToScreen(id, &origin))
+        return;
+    SetWindowPos(id, nullptr, geometry.x() - (origin.x - frame.left),
+                 geometry.y() - (origin.y - frame.top),
+                 geometry.width() + (frame.right - frame.left) - client.right,
+                 geometry.height() + (frame.bottom - frame.top) - client.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void makeTopmost(QWidget* window) {
     // Qt's own flag as well, so that Qt never puts the window back among the others.
     if (QWindow* handle = window->windowHandle()) {

@@ -111,6 +111,15 @@ void requestClientPosition(QWidget* window, QPoint position) {
     XFlush(display);
 }
 
+void requestClientGeometry(QWidget* window, QRect geometry) {
+    Display* display = x11Display();
+    if (!display || !window->windowHandle()) return;
+    XMoveResizeWindow(display, static_cast<Window>(window->windowHandle()->winId()), geometry.x(),
+                      geometry.y(), static_cast<unsigned>(geometry.width()),
+                      static_cast<unsigned>(geometry.height()));
+    XFlush(display);
+}
+
 void makeTopmost(QWidget* window) {
     const QObjectList& children = window->children();
     if (std::none_of(children.begin(), children.end(),
