@@ -83,8 +83,10 @@ void startApplication(std::optional<QApplication>& app, int& argc, char* argv[])
 // The programs the toolbar starts get the user's own setting back.
 void fitToScreen(std::optional<QApplication>& app, int& argc, char* argv[],
                  const lirawen::FormLayout& layout) {
-    const std::optional<double> factor =
-        lirawen::scaleFactorToFit(lirawen::pixelsFromTwips(layout.clientLeft + layout.clientWidth));
+    // The whole window from the screen's left edge: the client area at its stored place, which
+    // leaves room for the frame's left border, and a right border as wide.
+    const std::optional<double> factor = lirawen::scaleFactorToFit(
+        lirawen::pixelsFromTwips(2 * layout.clientLeft + layout.clientWidth));
     if (!factor) return;
     const QByteArray userFactor = qgetenv(ScaleFactorVariable);
     app.reset();

@@ -110,17 +110,27 @@ class OneToolbarAtATime(unittest.TestCase):
 class FitsItsScreen(unittest.TestCase):
     """At the desktop's scale, the toolbar keeps to the screen's width where it can."""
 
-    def start(self, size, scale_by):
-        session = XSession(window_manager=False, size=size)
+    def start(self, size, scale_by, dpi=144, window_manager=False):
+        session = XSession(window_manager=window_manager, size=size)
         self.addCleanup(session.close)
         env = {}
         if scale_by == "Xft.dpi":
             session.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
-                         "RESOURCE_MANAGER", "Xft.dpi:\t144\n"], check=True)
+                         "RESOURCE_MANAGER", f"Xft.dpi:\t{dpi}\n"], check=True)
         else:
             env["QT_SCALE_FACTOR"] = "1.5"
-        bar = Toolbar(session, extra_env=env)
-        return session.geometry(bar.window)
+        self.session = session
+        self.bar = Toolbar(session, extra_env=env)
+        return session.geometry(self.bar.window)
+
+    def frame(self):
+        """The whole window, frame included (x, y, width, height), once it is framed."""
+        extents = self.session.cardinals(self.bar.window, "_NET_FRAME_EXTENTS")
+        if not extents or not any(extents):
+            return None
+        left, right, top, bottom = extents
+        x, y, width, height = self.session.geometry(self.bar.window)
+        return x - left, y - top, left + width + right, top + height + bottom
 
     def test_scaled_down_to_the_largest_scale_that_fits(self):
         for scale_by in ("Xft.dpi", "QT_SCALE_FACTOR"):
@@ -131,6 +141,21 @@ class FitsItsScreen(unittest.TestCase):
                 self.assertIn(width, (1353, 1354))
                 self.assertIn(height, (106, 107))
                 self.assertLessEqual(x + width, 1366)
+
+    def test_the_frame_fits_as_well_at_twice_the_scale(self):
+        # The frame's borders of a pixel and of five, the widest of the window managers tried.
+        for window_manager in ("openbox", "xfwm4"):
+            with self.subTest(window_manager):
+                self.start((1920, 1080), "Xft.dpi", dpi=192, window_manager=window_manager)
+
+                def inside():
+                    frame = self.frame()
+                    return frame and frame[0] >= 0 and frame[0] + frame[2] <= 1920
+                wait_until(inside, timeout=5)
+                frame = self.frame()
+                self.assertIsNotNone(frame)
+                self.assertGreaterEqual(frame[0], 0, frame)
+                self.assertLessEqual(frame[0] + frame[2], 1920, frame)
 
     def test_unchanged_where_it_fits(self):
         self.assertEqual(self.start((1920, 1080), "Xft.dpi"), (5, 44, 1527, 120))
