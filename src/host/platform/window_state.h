@@ -25,6 +25,10 @@ void requestClientPosition(QWidget* window, QPoint position);
 // and its size in one request.
 void requestClientGeometry(QWidget* window, QRect geometry);
 
+// Whether the window manager frames a top-level window at this moment, as the display tells now:
+// Qt learns of a frame only with the window's next move.
+bool isFramed(QWidget* window);
+
 // Puts a top-level window into the topmost band without moving, resizing or showing it: at once
 // when its native window exists, else as the native window is made, so that asking for the band
 // does not make a window early. Where the window manager does not keep it there, it raises

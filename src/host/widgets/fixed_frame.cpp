@@ -47,18 +47,25 @@ bool FixedFrame::eventFilter(QObject*, QEvent* event) {
         case QEvent::Move:
             checkPlace();
             break;
+        case QEvent::Paint:
+            // First painted once mapped, and so framed by a window manager that frames: the
+            // frame may come without a move of the client.
+            if (!framed_) framed_ = isFramed(window_);
+            break;
         default:
             break;
     }
     return false;
 }
 
-// Its usual state, size and frame: a window manager that makes a window full screen takes its
-// frame away before it tells the state.
-bool FixedFrame::atRest() const {
+// Its usual state, size and frame: a window manager that makes a window full screen may take its
+// frame away and move it at its size before it tells the size and the state.
+bool FixedFrame::atRest() {
     if (window_->windowState() & (SizeChangingStates | Qt::WindowMinimized)) return false;
     if (window_->size() != window_->minimumSize()) return false;
-    return !framed_ || window_->frameGeometry() != window_->geometry();
+    const bool framed = isFramed(window_);
+    framed_ = framed_ || framed;
+    return framed || !framed_;
 }
 
 // Once the change has been taken in: answering inside its own event would be overtaken by it.
@@ -101,7 +108,6 @@ void FixedFrame::putBack() {
 }
 
 void FixedFrame::checkPlace() {
-    if (window_->frameGeometry() != window_->geometry()) framed_ = true;
     if (refusing_) return;
     const bool puttingBack = putBack_.isValid() && putBack_.elapsed() < PutBackMs;
     if (!puttingBack) {

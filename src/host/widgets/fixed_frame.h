@@ -20,7 +20,7 @@ class FixedFrame final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool atRest() const;
+    bool atRest();
     void refuseSoon();
     void refuse();
     void putBack();

@@ -69,6 +69,13 @@ void requestClientGeometry(QWidget* window, QRect geometry) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool isFramed(QWidget* window) {
+    const HWND id = nativeWindow(window);
+    RECT frame, client;
+    if (!GetWindowRect(id, &frame) || !GetClientRect(id, &client)) return false;
+    return frame.right - frame.left > client.right || frame.bottom - frame.top > client.bottom;
+}
+
 void makeTopmost(QWidget* window) {
     // Qt's own flag as well, so that Qt never puts the window back among the others.
     if (QWindow* handle = window->windowHandle()) {

@@ -120,6 +120,33 @@ void requestClientGeometry(QWidget* window, QRect geometry) {
     XFlush(display);
 }
 
+bool isFramed(QWidget* window) {
+    Display* display = x11Display();
+    if (!display || !window->windowHandle()) return false;
+    const auto client = static_cast<Window>(window->windowHandle()->winId());
+    // The frame is the window manager's child of the root that holds the client.
+    Window top = client;
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, top, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        if (parent == root || parent == None) break;
+        top = parent;
+    }
+    if (top == client) return false;
+    const auto outer = [display](Window id) {
+        Window root = None;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!XGetGeometry(display, id, &root, &x, &y, &width, &height, &border, &depth))
+            return QSize();
+        return QSize(static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border));
+    };
+    const QSize frame = outer(top), inner = outer(client);
+    return frame.width() > inner.width() || frame.height() > inner.height();
+}
+
 void makeTopmost(QWidget* window) {
     const QObjectList& children = window->children();
     if (std::none_of(children.begin(), children.end(),
