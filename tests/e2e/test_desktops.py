@@ -29,6 +29,8 @@ PLACES_BEFORE = ("placed", "moved by the user")
 MOVED_TO = ("200", "150")
 # How long after showing the program still corrects its first placement.
 FIRST_PLACEMENT_S = 2
+# How long a place must hold to be taken for the user's (at least the program's half second).
+PLACE_SETTLES_S = 1
 # awesome has no pager and drops the state that keeps a window out of one.
 NO_PAGER_STATE = {"awesome"}
 
@@ -100,6 +102,9 @@ class UnderWindowManager(unittest.TestCase):
                 self.session.run(["xdotool", "windowmove", str(self.bar.window), *MOVED_TO])
                 wait_until(lambda: self.session.geometry(self.bar.window)[:2] != self.bar.origin,
                            timeout=5)
+                # A place is the toolbar's once it has held a moment: a window manager may move
+                # the window just before it maximizes it.
+                time.sleep(PLACE_SETTLES_S)
             for name, request in REQUESTS.items():
                 with self.subTest(start=start, request=name):
                     kept = WINDOW_MANAGER in KEEPS_MAXIMIZED_STATE and name == "maximized"
@@ -151,9 +156,16 @@ class UnderWindowManager(unittest.TestCase):
         self.settled_geometry()
         # The pointer over the window, for window managers whose focus follows it.
         self.session.move(*self.bar.at(*BACKGROUND_POINT))
-        focused = self.session.activate(self.bar.window)
+        # Asked as a pager asks; where the window manager lets that pass (fluxbox now and then),
+        # a click on the window, as a user gives it the focus.
+        focused = self.session.activate(self.bar.window, timeout=5)
+        if not focused:
+            self.bar.click(*BACKGROUND_POINT)
+            focused = wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).strip()
+                                 == str(self.bar.window))
         self.assertTrue(focused, f"the toolbar {self.bar.window} ({self.bar.window:#x}) did "
-                        "not get the keyboard focus; it is on " + self.session.run(["xdotool", "getwindowfocus"])
+                        "not get the keyboard focus; it is on "
+                        + self.session.run(["xdotool", "getwindowfocus"])
                         + self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]))
         self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")

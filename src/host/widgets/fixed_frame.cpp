@@ -17,6 +17,10 @@ constexpr Qt::WindowStates SizeChangingStates = Qt::WindowMaximized | Qt::Window
 // window at a place of its own first, and some take the request for the frame's place.
 constexpr qint64 PutBackMs = 2000;
 constexpr int MaxRequests = 3;
+// A place is the window's once it has held this long: a window manager about to make the window
+// full screen may move it first (fluxbox takes its border away at the normal size and state),
+// and that is no place of the user's.
+constexpr qint64 SettleMs = 500;
 
 int devicePixels(double logical, double scale) {
     return static_cast<int>(std::lround(logical * scale));
@@ -82,6 +86,7 @@ void FixedFrame::refuse() {
         window_->setWindowState(states & ~SizeChangingStates);
     }
     if (window_->minimumSize() != window_->maximumSize()) return;
+    if (place_ && settled_ && placedAt_.elapsed() < SettleMs) place_ = settled_;
     if (!place_) {
         if (window_->size() != window_->minimumSize()) window_->resize(window_->minimumSize());
         return;
@@ -107,11 +112,18 @@ void FixedFrame::putBack() {
                                                            devicePixels(size.height(), scale))));
 }
 
+void FixedFrame::notePlace(QPoint at) {
+    if (place_ == at) return;
+    if (place_ && placedAt_.elapsed() >= SettleMs) settled_ = place_;
+    place_ = at;
+    placedAt_.start();
+}
+
 void FixedFrame::checkPlace() {
     if (refusing_) return;
     const bool puttingBack = putBack_.isValid() && putBack_.elapsed() < PutBackMs;
     if (!puttingBack) {
-        if (atRest()) place_ = window_->geometry().topLeft();
+        if (atRest()) notePlace(window_->geometry().topLeft());
         return;
     }
     if (window_->windowState() & SizeChangingStates) return;

@@ -25,13 +25,16 @@ class FixedFrame final : public QObject {
     void refuse();
     void putBack();
     void checkPlace();
+    void notePlace(QPoint at);
 
     QWidget* window_;
     bool refusing_ = false;
-    bool framed_ = false;          // the window manager has framed the window
-    std::optional<QPoint> place_;  // where the client area last was at rest
-    QElapsedTimer putBack_;        // since the window was last asked back to its place
-    QPoint requested_;             // that request's place, in device pixels
+    bool framed_ = false;            // the window manager has framed the window
+    std::optional<QPoint> place_;    // where the client area last was at rest
+    QElapsedTimer placedAt_;         // since it came there
+    std::optional<QPoint> settled_;  // the last place before it that held a while
+    QElapsedTimer putBack_;          // since the window was last asked back to its place
+    QPoint requested_;               // that request's place, in device pixels
     int requests_ = 0;
 };
 
