@@ -46,8 +46,12 @@ class Failures(unittest.TestCase):
         return [int(w) for w in out.split()]
 
     def wait_for_note(self):
+        """The note, held: the pointer rests on it, so that it does not go by itself while a
+        loaded machine takes its time over the test's next steps."""
         notes = wait_until(self.notes)
         self.assertEqual(len(notes or []), 1, "one note shows")
+        x, y, _, h = self.session.geometry(notes[0])
+        self.session.move(x + 4, y + h // 2)
         return notes[0]
 
     def text_lines(self, note):
@@ -191,6 +195,7 @@ class Failures(unittest.TestCase):
         other.communicate(b"other text")
         self.chapter(5)
         self.assertEqual(len(self.wait_for_reports(2)), 2)
+        self.assertEqual(self.wait_for_note(), note)
         self.assertTrue(wait_until(lambda: link_line() == unselected),
                         "the note shows the earlier selection")
 
