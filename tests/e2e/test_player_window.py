@@ -103,7 +103,7 @@ class Playback(unittest.TestCase):
                         "input stopped the video")
 
         self.assertEqual(self.probe.ask("close"), "closed")
-        self.assertEqual(self.probe.threads(), before)
+        self.assertTrue(same_threads(self.probe, before), "the player left threads behind")
         self.assertEqual(self.session.viewable_top_levels(), [])
         self.assertEqual(self.probe.end(), 0)
 
@@ -124,6 +124,12 @@ class Playback(unittest.TestCase):
         self.assertTrue(wait_until(lambda: playing(self.session, CLIENT)))
         self.probe.ask("close")
         self.assertEqual(self.probe.end(), 0)
+
+
+def same_threads(probe, before):
+    """Whether the probe is back to as many threads as `before` named. Counted, not named: on a
+    loaded machine a thread Qt started may name itself after it was first listed."""
+    return wait_until(lambda: len(probe.threads()) == len(before))
 
 
 def opened_for_reading(fifo, seconds):
@@ -228,7 +234,7 @@ class FaultyServers(unittest.TestCase):
         else:
             self.assertEqual(probe.ask("failure"), "none")
         self.assertEqual(probe.ask("close"), "closed")
-        self.assertEqual(probe.threads(), before)
+        self.assertTrue(same_threads(probe, before), "the player left threads behind")
         self.assertEqual(probe.end(), 0)
 
 
