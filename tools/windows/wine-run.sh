@@ -9,9 +9,11 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No browser engine or .NET runtime is wanted, so Wine never asks to install one.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    # Made once, under a lock: tests that start side by side would each begin making it.
+    # Made once, under a lock: tests that start side by side would each begin making it. The
+    # registry file appears only as the server writes it out, when the boot's session ends: the
+    # lock is held until then, and not handed to the session's programs, which outlive the boot.
     mkdir -p "$WINEPREFIX"
-    (flock 9; [ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init >/dev/null 2>&1) \
-        9>"$WINEPREFIX.lock"
+    (flock 9; [ -f "$WINEPREFIX/system.reg" ] \
+        || { wine wineboot --init >/dev/null 2>&1 9>&-; wineserver -w 9>&-; }) 9>"$WINEPREFIX.lock"
 fi
 exec wine "$@"
