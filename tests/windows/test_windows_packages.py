@@ -26,7 +26,7 @@ def package(suffix):
 
 class Installer(unittest.TestCase):
     def setUp(self):
-        self.session = WineSession(fresh=True, window_manager=True)
+        self.session = WineSession(window_manager=True)
         self.addCleanup(self.session.close)
 
     def installed(self, pattern=PROGRAMS):
