@@ -8,6 +8,7 @@
 #include "host/platform/console.h"
 #include "host/platform/desktop_link_opener.h"
 #include "host/platform/display_loss.h"
+#include "host/platform/held_keys.h"
 #include "host/platform/screen_fit.h"
 #include "host/platform/single_instance.h"
 #include "host/platform/window_state.h"
@@ -122,6 +123,7 @@ int main(int argc, char* argv[]) {
     lirawen::StoreResult<lirawen::FormLayout> layout = lirawen::form1Layout();
     if (layout) fitToScreen(app, argc, argv, *layout.value);
     lirawen::endProgramOnDisplayLoss();
+    lirawen::reportHeldKeysWithOneRelease();
     lirawen::watchKeyboardMode(
         lirawen::keyboardModeAsked(line.options->keyboard, qgetenv(lirawen::KeyboardVariable)));
 

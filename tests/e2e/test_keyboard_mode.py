@@ -136,6 +136,31 @@ class KeyboardModeAsked(KeyboardSession):
             self.assertEqual(tuple(255 - c for c in was), now, (px, py))
 
 
+class HeldKeys(KeyboardSession):
+    """A held key is one click, on its release, however fast the X server repeats it."""
+
+    # How long each key is held: the input itself, not a wait for the program.
+    HOLD = 1.5
+
+    def hold(self, key):
+        self.session.run(["xdotool", "keydown", key], check=True)
+        time.sleep(self.HOLD)
+        self.session.run(["xdotool", "keyup", key], check=True)
+
+    def test_a_held_key_clicks_once_on_its_release(self):
+        # The server's own repeat, some seventy repeats a hold.
+        self.start(args=["--keyboard"], xvfb_args=["-ardelay", "100", "-arinterval", "20"])
+        # (key held on the focused first chapter, pages opened so far)
+        for key, opened in (("space", 1), ("Return", 2)):
+            self.hold(key)
+            self.assertEqual(len(self.requests(opened)), opened, key)
+        # Held on a book, the key chooses it once and runs on into no chapter.
+        self.keys("shift+Tab")
+        self.hold("Return")
+        self.assertTrue(self.title_is("APOCALIPSIS"))
+        self.assertEqual(self.requests(2), [(self.links.link("Awit", 1),)] * 2)
+
+
 class KeyboardModeOff(KeyboardSession):
 
     def test_keys_click_nothing_and_no_focus_rectangle_shows(self):
