@@ -3,6 +3,7 @@
 #include <array>
 
 #include "navigation/book_catalogue.h"
+#include "navigation/chapter_buttons.h"
 #include "navigation/strip_panels.h"
 #include "shell/player_layout.h"
 
@@ -25,13 +26,25 @@ constexpr std::array<PartName, 6> Form1Names{{
     {ChapterScrollRightName, "Next chapters"},
 }};
 
+QString placeInStrip(int place, int count) {
+    return QStringLiteral("%1 of %2").arg(place).arg(count);
+}
+
 }  // namespace
 
 // A book is heard by its caption without the spaces that place it on the button, and described
-// by its full title, its tooltip.
-AccessibleText form1AccessibleText(const QString& part) {
-    if (const BookEntry* book = findBook(part))
-        return {QString(book->caption).simplified(), QString(book->toolTipText)};
+// by its full title, its tooltip, unless that says its name again, then by its place.
+AccessibleText form1AccessibleText(const QString& part, int chapters) {
+    if (const BookEntry* book = findBook(part)) {
+        const QString name = QString(book->caption).simplified();
+        QString description(book->toolTipText);
+        if (description == name) description.clear();
+        if (!description.isEmpty()) description += QLatin1String(", ");
+        return {name, description + placeInStrip(book->place, int(BookCatalogue.size()))};
+    }
+    if (const int chapter = chapterOfButton(part))
+        return {chapterButton(chapter).toolTipText,
+                chapter <= chapters ? placeInStrip(chapter, chapters) : QString()};
     if (part == QLatin1String(GuidanceButtonName))
         return {QStringLiteral("Guidance video"), guidanceQuestion()};
     for (const PartName& named : Form1Names)

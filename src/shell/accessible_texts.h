@@ -7,8 +7,9 @@
 namespace lirawen {
 
 // What a listener hears for a part of the main toolbar: each button by what it does or shows,
-// each strip by what it holds. Parts not named here are named by their tooltips.
-AccessibleText form1AccessibleText(const QString& part);
+// each strip by what it holds, and a book or a shown chapter by its place in its strip as well,
+// the chosen book having `chapters` chapters. Parts not named here are named by their tooltips.
+AccessibleText form1AccessibleText(const QString& part, int chapters);
 
 // The same for the guidance window.
 AccessibleText playerAccessibleText(const QString& part);

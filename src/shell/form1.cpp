@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 
 #include "host/forms/keyboard_mode.h"
 #include "host/platform/window_state.h"
@@ -22,6 +23,9 @@
 namespace lirawen {
 
 namespace {
+
+// Digits typed further apart than this start a new chapter number.
+constexpr qint64 TypingPauseMs = 1000;
 
 FormLayout builtLayout(StoreResult<FormLayout> layout) {
     if (!layout) throw FormBuildError(QStringLiteral("Form1"), QString(), QString(), layout.error);
@@ -61,8 +65,48 @@ void Form1::load() {
     click(QStringLiteral("Awit"));
 }
 
-void Form1::controlEvent(const QString& control, const QString& event, std::span<const EventArg>) {
-    if (event == QLatin1String("Click")) click(control);
+void Form1::controlEvent(const QString& control, const QString& event,
+                         std::span<const EventArg> args) {
+    if (event == QLatin1String("Click")) {
+        click(control);
+    } else if (event == QLatin1String("KeyDown") && args.size() == 2 && keyboardModeOn()) {
+        keyDown(control, std::get<std::int16_t>(args[0]), std::get<std::int16_t>(args[1]));
+    }
+}
+
+void Form1::keyDown(const QString& control, int keyCode, int shift) {
+    if (shift != 0 || !chosen_) return;
+    if (keyCode >= '0' && keyCode <= '9') {
+        const bool paused = !lastDigit_.isValid() || lastDigit_.elapsed() > TypingPauseMs;
+        lastDigit_.start();
+        if (paused) typing_.restart();
+        if (const int chapter = typing_.type(keyCode - '0', chosen_->chapters))
+            focusControl(chapterNames_[chapter - 1]);
+        return;
+    }
+    typing_.restart();
+    const std::optional<StripMove> move = stripMoveOfKey(keyCode);
+    if (!move) return;
+    if (const BookEntry* book = findBook(control)) {
+        const int place =
+            placeAfter(*move, book->place, static_cast<int>(BookCatalogue.size()), pageOf(control));
+        focusControl(QString(BookCatalogue[place - 1].name));
+    } else if (const int chapter = chapterOfButton(control);
+               chapter && chapter <= chosen_->chapters) {
+        focusControl(
+            chapterNames_[placeAfter(*move, chapter, chosen_->chapters, pageOf(control)) - 1]);
+    }
+}
+
+void Form1::focusControl(const QString& control) {
+    if (ControlHost* host = window_->controlHost(control)) host->setFocus(Qt::OtherFocusReason);
+}
+
+int Form1::pageOf(const QString& control) const {
+    const ControlHost* host = window_->controlHost(control);
+    const QWidget* panel = host ? host->parentWidget()->parentWidget() : nullptr;
+    if (!panel || host->width() <= 0) return 1;
+    return std::max(1, panel->parentWidget()->width() / host->width());
 }
 
 void Form1::click(const QString& control) {
@@ -97,11 +141,14 @@ LinkNotice& Form1::notice() {
 // Hidden one by one, each chapter that had the focus would hand it to the next, until one stays:
 // a chapter the book hides gives the focus to the first chapter, at one go, before it is hidden.
 // In keyboard mode the first chapter takes the focus in any case, so that the user goes on to
-// the book's chapters.
+// the book's chapters; and the window's first focus is there too, whenever keyboard mode begins.
 void Form1::chooseBook(const BookEntry& book) {
+    chosen_ = &book;
+    bookStop_ = QString(book.name);
+    chapterStop_ = chapterNames_[0];
     const QWidget* focus = window_->focusWidget();
     const int focusedChapter = focus ? chapterOfButton(focus->objectName()) : 0;
-    if (keyboardModeOn() || focusedChapter > book.chapters) {
+    if (keyboardModeOn() || !focus || focusedChapter > book.chapters) {
         if (ControlHost* first = window_->controlHost(chapterNames_[0]))
             first->setFocus(Qt::OtherFocusReason);
     }
@@ -111,6 +158,10 @@ void Form1::chooseBook(const BookEntry& book) {
 // In keyboard mode a strip scrolls, as its scroll buttons would, to show the button that took
 // the focus.
 void Form1::controlFocused(const QString& control) {
+    if (findBook(control))
+        bookStop_ = control;
+    else if (chapterOfButton(control))
+        chapterStop_ = control;
     if (!keyboardModeOn()) return;
     const ControlHost* host = window_->controlHost(control);
     auto* panel = host ? dynamic_cast<PictureBox*>(host->parentWidget()->parentWidget()) : nullptr;
@@ -120,8 +171,29 @@ void Form1::controlFocused(const QString& control) {
                                panel->parentWidget()->width()));
 }
 
+// Tab goes round three stops: the guidance button, the book strip and the chapter strip, each
+// strip entered at its stop. A strip's scroll buttons belong to it but are no stop: the arrows
+// slide the strip as the focus moves.
+QString Form1::tabStopAfter(const QString& control, bool forward) const {
+    const auto strip = [](const QString& name) {
+        if (name == QLatin1String(GuidanceButtonName)) return 0;
+        if (findBook(name) || name == QLatin1String(BookScrollLeftName) ||
+            name == QLatin1String(BookScrollRightName))
+            return 1;
+        if (chapterOfButton(name) || name == QLatin1String(ChapterScrollLeftName) ||
+            name == QLatin1String(ChapterScrollRightName))
+            return 2;
+        return -1;
+    };
+    const int from = strip(control);
+    if (from < 0) return {};
+    const std::array<QString, 3> stops{QString::fromLatin1(GuidanceButtonName), bookStop_,
+                                       chapterStop_};
+    return stops[(from + (forward ? 1 : 2)) % 3];
+}
+
 AccessibleText Form1::accessibleText(const QString& part) const {
-    return form1AccessibleText(part);
+    return form1AccessibleText(part, chosen_ ? chosen_->chapters : 0);
 }
 
 void Form1::setChapterPanelLeft(int left) {

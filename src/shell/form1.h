@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "host/forms/form_layout.h"
 #include "host/store/store_codec.h"
 #include "navigation/main_window_view.h"
+#include "navigation/strip_keys.h"
 #include "shell/player.h"
 
 namespace lirawen {
@@ -36,6 +38,7 @@ class Form1 final : public FormEvents, public MainWindowView {
     void controlEvent(const QString& control, const QString& event,
                       std::span<const EventArg> args) override;
     void controlFocused(const QString& control) override;
+    QString tabStopAfter(const QString& control, bool forward) const override;
     AccessibleText accessibleText(const QString& part) const override;
 
     // MainWindowView
@@ -52,6 +55,12 @@ class Form1 final : public FormEvents, public MainWindowView {
     // Made when first needed: most runs never show it.
     LinkNotice& notice();
     void chooseBook(const BookEntry& book);
+    // In keyboard mode: the arrows, Home, End and the page keys move within a strip, and digits
+    // go to the chapter they type.
+    void keyDown(const QString& control, int keyCode, int shift);
+    void focusControl(const QString& control);
+    // How many of a strip's buttons its frame shows at once.
+    int pageOf(const QString& control) const;
 
     LinkOpener& opener_;
     std::array<QString, 150> chapterLinks_;
@@ -60,6 +69,13 @@ class Form1 final : public FormEvents, public MainWindowView {
     std::array<QString, 150> chapterNames_;
     // The window owns it.
     LinkNotice* notice_ = nullptr;
+    const BookEntry* chosen_ = nullptr;
+    // Where Tab enters each strip: the chosen book and first chapter, then the last one focused.
+    QString bookStop_;
+    QString chapterStop_;
+    ChapterNumberTyping typing_;
+    // When the last digit was typed; a pause starts a new number.
+    QElapsedTimer lastDigit_;
     Player player_;
 };
 

@@ -113,10 +113,13 @@ class Accessibility(unittest.TestCase):
             x, _, w, _ = chapter_rect(n, -CHAPTER_STEP)
             return SHOWN if x < CHAPTER_VIEW[1] and x + w > CHAPTER_VIEW[0] else OUT_OF_VIEW
 
+        # A book and a shown chapter say their place in their strip as well.
         expected = [("Guidance video", TITLE, SHOWN)]
-        expected += [(name, description, SHOWN if place <= 10 else OUT_OF_VIEW)
+        expected += [(name, ", ".join(filter(None, (description, f"{place} of 30"))),
+                      SHOWN if place <= 10 else OUT_OF_VIEW)
                      for place, (_, name, description) in enumerate(BOOKS, start=1)]
-        expected += [(f"Chapter {n}", "", chapter_states(n)) for n in range(1, 151)]
+        expected += [(f"Chapter {n}", f"{n} of 28" if n <= 28 else "", chapter_states(n))
+                     for n in range(1, 151)]
         expected += [(name, "", SHOWN) for name in
                      ("Previous books", "Next books", "Previous chapters", "Next chapters")]
         got = {name: ("push button", node.description, states(node) - {"focused"})

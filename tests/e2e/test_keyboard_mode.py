@@ -6,7 +6,8 @@ session bus of its own (see CMakeLists.txt), so that no screen reader of the mac
 import time
 import unittest
 
-from atspi_client import Listener, application, descendants, enable_assistive_technology, pump
+from atspi_client import (Listener, application, descendants, enable_assistive_technology,
+                          pump, states)
 from strips import BOOK_STEP, CHAPTER_STEP, Links, book_rect, centre, chapter_rect, title_of
 from test_player_window import TITLE, Probe
 from xsession import OpenerStub, Toolbar, XSession, wait_until
@@ -74,13 +75,13 @@ class KeyboardModeAsked(KeyboardSession):
         # The first book was chosen at start: its first chapter has the focus.
         self.keys("space")
         # Chapter 27 lies past the strip's first page: the strip takes one step to show it.
-        self.keys(*["Tab"] * 26, "Return")
+        self.keys(*["Right"] * 26, "Return")
         # The mouse finds the strip there, and the click gives chapter 30 the focus.
         self.bar.click(*centre(chapter_rect(30, -CHAPTER_STEP)))
         self.session.move(*POINTER_AWAY)
-        # Back past the first chapter to the last book, which the book strip brings into view
-        # at its last stop.
-        self.keys(*["shift+Tab"] * 30, "Return")
+        # Back to the book strip, at the chosen book, and on to its last book, which the strip
+        # brings into view at its last stop.
+        self.keys("shift+Tab", "End", "Return")
         self.assertTrue(self.title_is("APOCALIPSIS"))
         # The chosen book's first chapter has the focus.
         self.keys("space")
@@ -155,7 +156,7 @@ class HeldKeys(KeyboardSession):
             self.hold(key)
             self.assertEqual(len(self.requests(opened)), opened, key)
         # Held on a book, the key chooses it once and runs on into no chapter.
-        self.keys("shift+Tab")
+        self.keys("shift+Tab", "End")
         self.hold("Return")
         self.assertTrue(self.title_is("APOCALIPSIS"))
         self.assertEqual(self.requests(2), [(self.links.link("Awit", 1),)] * 2)
@@ -195,7 +196,14 @@ class KeyboardModeWithAssistiveTechnology(KeyboardSession):
             path.append(gained[-1] if gained else None)
         return path
 
-    def test_tab_goes_round_the_shown_buttons_in_order(self):
+    def focus_after(self, listener, keys, name):
+        """Whether `name` has the focus once `keys` are typed in one go."""
+        seen = len(listener.events)
+        self.keys(*keys)
+        return wait_until(lambda: (pump(0.05), [
+            n for _, n, detail, _ in listener.events[seen:] if detail == 1][-1:] == [name])[1])
+
+    def test_tab_goes_round_the_guidance_button_and_the_two_strips(self):
         self.start()
         app = application(self.bar.proc.pid)
         self.assertIsNotNone(app)
@@ -204,20 +212,39 @@ class KeyboardModeWithAssistiveTechnology(KeyboardSession):
         self.addCleanup(listener.close)
         judas.queryAction().doAction(0)
         self.assertTrue(self.title_is("JUDAS"))
-        books = [n.name for n in descendants(app)
-                 if n.getRoleName() == "push button" and n.name not in
-                 ("Guidance video", "Previous books", "Next books", "Previous chapters",
-                  "Next chapters") and not n.name.startswith("Chapter ")]
-        self.assertEqual(len(books), 30)
-        # The layout's order; Judas leaves one chapter, and Tab passes the 149 hidden ones by.
-        ring = ["Previous books", "Next books", "Previous chapters", "Next chapters",
-                "Guidance video", *books, "Chapter 1"]
-        self.assertEqual(self.focus_path(listener, *["Tab"] * len(ring)), ring)
-        self.assertEqual(self.focus_path(listener, "shift+Tab"), ["Apocalipsis"])
+        # One stop a strip, at the chosen book and the focused chapter; the scroll buttons are
+        # none: the strips slide as the focus moves.
+        self.assertEqual(self.focus_path(listener, "Tab", "Tab", "Tab"),
+                         ["Guidance video", "Judas", "Chapter 1"])
+        # Within the book strip, by the arrows and to its ends; Tab leaves it where it was.
+        self.assertEqual(
+            self.focus_path(listener, "shift+Tab", "Right", "Left", "Up", "Home", "End", "Tab",
+                            "shift+Tab"),
+            ["Judas", "Apocalipsis", "Judas", "3 Juan", "Mga Awit", "Apocalipsis", "Chapter 1",
+             "Apocalipsis"])
         # Keyboard mode is on with the assistive technology: Enter chooses the focused book.
         self.keys("Return")
         self.assertTrue(self.title_is("APOCALIPSIS"))
 
+    def test_arrows_pages_ends_and_numbers_move_within_the_chapter_strip(self):
+        self.start()
+        app = application(self.bar.proc.pid)
+        chapter_150 = wait_until(lambda: next(
+            (n for n in descendants(app) if n.name == "Chapter 150"), None))
+        listener = Listener("object:state-changed:focused")
+        self.addCleanup(listener.close)
+        # The first book, Awit, was chosen at start, and its first chapter has the focus. From
+        # there to the last chapter is one key, and the strip slides to show it.
+        self.assertTrue(self.focus_after(listener, ["End"], "Chapter 150"))
+        self.assertTrue(wait_until(lambda: "showing" in states(chapter_150)))
+        self.assertEqual(chapter_150.description, "150 of 150")
+        # (keys typed in one go, chapter focused): a page is the 25 chapters the strip shows.
+        cases = [(["Home"], "Chapter 1"), (["Right"], "Chapter 2"), (["Next"], "Chapter 27"),
+                 (["Prior"], "Chapter 2"), (["Left", "Left"], "Chapter 1"), (["Down"], "Chapter 2"),
+                 (["1", "5", "0"], "Chapter 150"), (["2", "7"], "Chapter 27"),
+                 (["Up", "9"], "Chapter 9")]
+        got = [(keys, name) for keys, name in cases if self.focus_after(listener, keys, name)]
+        self.assertEqual(got, cases)
 
 class GuidanceWindow(unittest.TestCase):
 

@@ -115,11 +115,12 @@ TEST_F(Form1Test, ButtonsAreAnnouncedByWhatTheyDo) {
         const char* description;
     };
     for (const Heard& h : {
-             Heard{"Chap07", "Chapter 7", ""},
-             Heard{"Awit", "Mga Awit", ""},
-             Heard{"Kawikaan", "Kawikaan", "Mga Kawikaan"},
-             Heard{"Roma", "Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA"},
-             Heard{"I_Corinto", "1 Corinto", "Ang UNANG Sulat Ni Pablo Sa Mga Taga CORINTO"},
+             Heard{"Chap07", "Chapter 7", "7 of 150"},
+             Heard{"Awit", "Mga Awit", "1 of 30"},
+             Heard{"Kawikaan", "Kawikaan", "Mga Kawikaan, 2 of 30"},
+             Heard{"Roma", "Roma", "Ang Sulat Ni Pablo Sa Mga Taga ROMA, 9 of 30"},
+             Heard{"I_Corinto", "1 Corinto",
+                   "Ang UNANG Sulat Ni Pablo Sa Mga Taga CORINTO, 10 of 30"},
              Heard{"ScrollLeft", "Previous books", ""},
              Heard{"ScrollRight", "Next books", ""},
              Heard{"VerseScrollLeft", "Previous chapters", ""},
@@ -137,6 +138,16 @@ TEST_F(Form1Test, ButtonsAreAnnouncedByWhatTheyDo) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form->window());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Lirawen Orvanta MGA AWIT"));
+}
+
+// A chapter's place counts the chosen book's chapters; one the book hides has none.
+TEST_F(Form1Test, ChaptersSayTheirPlaceAmongTheChosenBooksChapters) {
+    click(QStringLiteral("Judas"));
+    const auto description = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(button(name))->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description("Chap01"), QStringLiteral("1 of 1"));
+    EXPECT_EQ(description("Chap02"), QString());
 }
 
 // A hidden chapter keeps the link of an earlier book in its slot: pressing it must open nothing.

@@ -29,6 +29,9 @@ class FormEvents {
                               std::span<const EventArg> args) = 0;
     // A control of the window has taken the focus.
     virtual void controlFocused(const QString&) {}
+    // The control that Tab (`forward`) or Shift+Tab goes to from `control`; none leaves it to
+    // the layout's focus order.
+    virtual QString tabStopAfter(const QString&, bool /*forward*/) const { return {}; }
     // Asked only while assistive technology looks at the window.
     virtual AccessibleText accessibleText(const QString&) const { return {}; }
 };

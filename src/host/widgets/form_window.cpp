@@ -194,6 +194,18 @@ void FormWindow::setCaption(const QString& caption) {
     announceRetitle(this, previous);
 }
 
+// Tab goes where the window's handlers say, to a control that can take the focus; elsewhere it
+// follows the layout.
+bool FormWindow::focusNextPrevChild(bool next) {
+    const QWidget* focus = focusWidget();
+    const QString to = focus ? events_.tabStopAfter(focus->objectName(), next) : QString();
+    ControlHost* host = to.isEmpty() ? nullptr : controls_.value(to);
+    if (!host || !host->isVisibleTo(this) || !host->isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    host->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 // Qt may replace the native window when its flags change; ask the window, not the cache.
 WId FormWindow::nativeHandle() {
     winId();

@@ -48,6 +48,7 @@ class FormWindow final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     QWidget* containerFor(const Placement& placement) const;
