@@ -6,6 +6,7 @@
 
 #include "host/forms/keyboard_mode.h"
 #include "host/platform/window_state.h"
+#include "host/widgets/control_accessibility.h"
 #include "host/widgets/control_host.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/picture_box.h"
@@ -143,6 +144,7 @@ LinkNotice& Form1::notice() {
 // In keyboard mode the first chapter takes the focus in any case, so that the user goes on to
 // the book's chapters; and the window's first focus is there too, whenever keyboard mode begins.
 void Form1::chooseBook(const BookEntry& book) {
+    const ShowingBatch batch(window_.get());
     chosen_ = &book;
     bookStop_ = QString(book.name);
     chapterStop_ = chapterNames_[0];

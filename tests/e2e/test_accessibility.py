@@ -174,6 +174,41 @@ class Accessibility(unittest.TestCase):
         self.assertEqual((gained, renamed), (["Chapter 1"], ["Lirawen Orvanta MATEO"]))
 
 
+    def test_a_listener_hears_only_what_changed_and_what_shows(self):
+        """A listener that keeps each button's showing from the events, as a screen reader's
+        cache does, agrees with the buttons after each choice and scroll, and hears little
+        else."""
+        listener = Listener("object:", "window:", "focus:")
+        self.addCleanup(listener.close)
+
+        def showing():
+            return {name for name, node in self.buttons.items() if "showing" in states(node)}
+        believed = showing()
+        # (button pressed, the window's new title or None, at most this many other events);
+        # Mateo and Lucas leave the chapters in view as they were, Judas hides all but one.
+        cases = [("Mateo", "MATEO", 3), ("Mateo", "MATEO", 0), ("Lucas", "LUCAS", 3),
+                 ("Next chapters", None, 0), ("Judas", "JUDAS", 3), ("Judas", "JUDAS", 0),
+                 ("Mga Awit", "MGA AWIT", 3)]
+        for button, title, others in cases:
+            seen = len(listener.events)
+            before = showing()
+            if title:
+                self.choose(button, title)
+            else:
+                self.assertTrue(self.press(button))
+            pump(QUIET * 2)
+            events = listener.events[seen:]
+            told = [(name, detail) for kind, name, detail, _ in events
+                    if kind == "object:state-changed:showing"]
+            now = showing()
+            believed |= {name for name, detail in told if detail == 1}
+            believed -= {name for name, detail in told if detail == 0}
+            # Each button whose showing changed is told once, and no other.
+            self.assertCountEqual([name for name, _ in told], before ^ now, button)
+            self.assertLessEqual(len(events) - len(told), others, (button, events))
+        self.assertEqual(believed, showing())
+
+
 class GuidanceWindow(unittest.TestCase):
 
     def test_the_window_is_a_frame_named_by_its_question_and_its_video_area_is_named(self):

@@ -1,6 +1,7 @@
 #include "host/widgets/control_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <vector>
 
 #include "host/widgets/control_host.h"
 #include "host/widgets/form_window.h"
@@ -35,6 +36,58 @@ bool inView(const QWidget* part) {
         visible &= w->parentWidget()->rect();
     }
     return !visible.isEmpty();
+}
+
+// A button shows to a listener while it is shown and in its strip's view.
+bool showing(const QWidget* part) {
+    return shown(part) && inView(part);
+}
+
+// What a listener was last told of a button's showing, kept on the button.
+constexpr char ToldShowing[] = "lirawenToldShowing";
+
+void sendToPlatform(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ours);
+}
+
+// Tells a listener that a button came into view or went, when that changed since it was last
+// told (or, never told, since `before`); a button shown or hidden out of view changes nothing a
+// listener sees.
+void tellShowing(QWidget* button, bool before) {
+    const bool now = showing(button);
+    const QVariant told = button->property(ToldShowing);
+    if ((told.isValid() ? told.toBool() : before) == now) return;
+    button->setProperty(ToldShowing, now);
+    QAccessibleEvent event(button, now ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    sendToPlatform(&event);
+}
+
+// Inside a ShowingBatch, where only the net change is told at its end.
+int batches = 0;
+
+// Qt says every button shown or hidden, in view or not: a book choice would send hundreds. A
+// button's showing is told by what a listener sees instead; everything else goes on as it came.
+void update(QAccessibleEvent* event) {
+    if (!QAccessible::isActive()) return;
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
+        if (auto* host = dynamic_cast<ControlHost*>(event->object())) {
+            if (batches > 0) return;
+            // Qt tells only a change: a button just shown was hidden before, one just hidden
+            // showed where it was in view.
+            return tellShowing(host, type == QAccessible::ObjectHide && inView(host));
+        }
+    }
+    sendToPlatform(event);
+}
+
+std::vector<QWidget*> buttonsOf(QWidget* panel) {
+    std::vector<QWidget*> buttons;
+    for (QWidget* child : panel->findChildren<QWidget*>())
+        if (dynamic_cast<ControlHost*>(child)) buttons.push_back(child);
+    return buttons;
 }
 
 class PartAccessible : public QAccessibleWidget {
@@ -124,8 +177,31 @@ QAccessibleInterface* partFactory(const QString&, QObject* object) {
 }  // namespace
 
 void installControlAccessibility() {
-    static const bool installed = (QAccessible::installFactory(partFactory), true);
+    static const bool installed =
+        (QAccessible::installFactory(partFactory), QAccessible::installUpdateHandler(update), true);
     Q_UNUSED(installed);
+}
+
+void noteShowing(QWidget* part) {
+    if (!QAccessible::isActive()) return;
+    for (QWidget* button : buttonsOf(part))
+        if (!button->property(ToldShowing).isValid())
+            button->setProperty(ToldShowing, showing(button));
+}
+
+void tellShowingChanges(QWidget* part) {
+    if (!QAccessible::isActive() || batches > 0) return;
+    for (QWidget* button : buttonsOf(part)) tellShowing(button, showing(button));
+}
+
+ShowingBatch::ShowingBatch(QWidget* window) : window_(window) {
+    noteShowing(window_);
+    ++batches;
+}
+
+ShowingBatch::~ShowingBatch() {
+    --batches;
+    tellShowingChanges(window_);
 }
 
 void announceRetitle(QWidget* window, const QString& previousTitle) {

@@ -4,6 +4,7 @@
 
 #include "host/core/units.h"
 #include "host/forms/placements_in_view.h"
+#include "host/widgets/control_accessibility.h"
 
 namespace lirawen {
 
@@ -37,6 +38,13 @@ PictureBox::PictureBox(const Placement& placement, QWidget* parent)
     inner_->setGeometry(b, b, width() - 2 * b, height() - 2 * b);
     if (!placement.toolTip.isEmpty()) setToolTip(placement.toolTip);
     setVisible(placement.visible);
+}
+
+void PictureBox::setLeft(int left) {
+    if (left == x()) return;
+    noteShowing(this);
+    move(left, y());
+    tellShowingChanges(this);
 }
 
 // Borders are filled as whole logical pixels, which a denser screen turns into whole device

@@ -17,7 +17,7 @@ class PictureBox final : public QWidget {
 
     // The horizontal offset in the parent's units (pixels at 96 dpi); the top does not move.
     int left() const { return x(); }
-    void setLeft(int left) { move(left, y()); }
+    void setLeft(int left);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
