@@ -26,6 +26,11 @@ constexpr std::array<PartName, 6> Form1Names{{
     {ChapterScrollRightName, "Next chapters"},
 }};
 
+// A book's caption without the spaces that place it on the button.
+QString heardName(const BookEntry& book) {
+    return QString(book.caption).simplified();
+}
+
 QString placeInStrip(int place, int count) {
     return QStringLiteral("%1 of %2").arg(place).arg(count);
 }
@@ -36,7 +41,7 @@ QString placeInStrip(int place, int count) {
 // by its full title, its tooltip, unless that says its name again, then by its place.
 AccessibleText form1AccessibleText(const QString& part, int chapters) {
     if (const BookEntry* book = findBook(part)) {
-        const QString name = QString(book->caption).simplified();
+        const QString name = heardName(*book);
         QString description(book->toolTipText);
         if (description == name) description.clear();
         if (!description.isEmpty()) description += QLatin1String(", ");
@@ -50,6 +55,12 @@ AccessibleText form1AccessibleText(const QString& part, int chapters) {
     for (const PartName& named : Form1Names)
         if (part == QLatin1String(named.part)) return {QString::fromLatin1(named.name), QString()};
     return {};
+}
+
+QString bookChosenText(const BookEntry& book) {
+    const QString name = heardName(book);
+    return book.chapters == 1 ? QStringLiteral("%1, 1 chapter").arg(name)
+                              : QStringLiteral("%1, %2 chapters").arg(name).arg(book.chapters);
 }
 
 AccessibleText playerAccessibleText(const QString& part) {

@@ -145,6 +145,7 @@ LinkNotice& Form1::notice() {
 // the book's chapters; and the window's first focus is there too, whenever keyboard mode begins.
 void Form1::chooseBook(const BookEntry& book) {
     const ShowingBatch batch(window_.get());
+    const bool changed = chosen_ != &book;
     chosen_ = &book;
     bookStop_ = QString(book.name);
     chapterStop_ = chapterNames_[0];
@@ -155,6 +156,8 @@ void Form1::chooseBook(const BookEntry& book) {
             first->setFocus(Qt::OtherFocusReason);
     }
     selectBook(book, *this);
+    // The window's new title and the first chapter's focus do not say what the choice brought.
+    if (changed) window_->announce(bookChosenText(book));
 }
 
 // In keyboard mode a strip scrolls, as its scroll buttons would, to show the button that took

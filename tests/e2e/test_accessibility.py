@@ -174,22 +174,27 @@ class Accessibility(unittest.TestCase):
         self.assertEqual((gained, renamed), (["Chapter 1"], ["Lirawen Orvanta MATEO"]))
 
 
-    def test_a_listener_hears_only_what_changed_and_what_shows(self):
-        """A listener that keeps each button's showing from the events, as a screen reader's
-        cache does, agrees with the buttons after each choice and scroll, and hears little
-        else."""
+    def test_a_listener_hears_the_choice_once_and_only_what_changed_and_what_shows(self):
+        """A listener hears a new book's name and chapters once, as a notification; one that
+        keeps each button's showing from the events, as a screen reader's cache does, agrees
+        with the buttons after each choice and scroll, and hears little else."""
         listener = Listener("object:", "window:", "focus:")
         self.addCleanup(listener.close)
 
         def showing():
             return {name for name, node in self.buttons.items() if "showing" in states(node)}
         believed = showing()
-        # (button pressed, the window's new title or None, at most this many other events);
-        # Mateo and Lucas leave the chapters in view as they were, Judas hides all but one.
-        cases = [("Mateo", "MATEO", 3), ("Mateo", "MATEO", 0), ("Lucas", "LUCAS", 3),
-                 ("Next chapters", None, 0), ("Judas", "JUDAS", 3), ("Judas", "JUDAS", 0),
-                 ("Mga Awit", "MGA AWIT", 3)]
-        for button, title, others in cases:
+        # (button pressed, the window's new title or None, what a listener hears of it, at most
+        # this many events besides the buttons' showing); Mateo and Lucas leave the chapters in
+        # view as they were, Judas hides all but one.
+        cases = [("Mateo", "MATEO", ["Mateo, 28 chapters"], 3),
+                 ("Mateo", "MATEO", [], 0),
+                 ("Lucas", "LUCAS", ["Lucas, 24 chapters"], 3),
+                 ("Next chapters", None, [], 0),
+                 ("Judas", "JUDAS", ["Judas, 1 chapter"], 3),
+                 ("Judas", "JUDAS", [], 0),
+                 ("Mga Awit", "MGA AWIT", ["Mga Awit, 150 chapters"], 3)]
+        for button, title, heard, others in cases:
             seen = len(listener.events)
             before = showing()
             if title:
@@ -199,7 +204,10 @@ class Accessibility(unittest.TestCase):
             pump(QUIET * 2)
             events = listener.events[seen:]
             told = [(name, detail) for kind, name, detail, _ in events
-                    if kind == "object:state-changed:showing"]
+                    if kind == "object:state-changed:showing" and name in self.buttons]
+            self.assertEqual([name for kind, name, detail, _ in events
+                              if kind == "object:state-changed:showing" and detail == 1 and
+                              name not in self.buttons], heard, button)
             now = showing()
             believed |= {name for name, detail in told if detail == 1}
             believed -= {name for name, detail in told if detail == 0}
@@ -207,6 +215,8 @@ class Accessibility(unittest.TestCase):
             self.assertCountEqual([name for name, _ in told], before ^ now, button)
             self.assertLessEqual(len(events) - len(told), others, (button, events))
         self.assertEqual(believed, showing())
+        self.assertIn(("notification", "Mga Awit, 150 chapters"),
+                      [(n.getRoleName(), n.name) for n in descendants(self.frame())])
 
 
 class GuidanceWindow(unittest.TestCase):

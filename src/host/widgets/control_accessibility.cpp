@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <vector>
 
+#include "host/widgets/announcement.h"
 #include "host/widgets/control_host.h"
 #include "host/widgets/form_window.h"
 #include "host/widgets/media_host.h"
@@ -161,6 +162,18 @@ class WindowAccessible final : public QAccessibleWidget {
     }
 };
 
+// Heard as a notification: a reader reads it as it shows.
+class AnnouncementAccessible final : public QAccessibleWidget {
+  public:
+    explicit AnnouncementAccessible(Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<Announcement*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A frame or panel that its window names is a panel a listener hears about; the others only
 // hold their children.
 QAccessibleInterface* partFactory(const QString&, QObject* object) {
@@ -169,6 +182,8 @@ QAccessibleInterface* partFactory(const QString&, QObject* object) {
     if (auto* box = dynamic_cast<PictureBox*>(object))
         return new PartAccessible(
             box, textOf(box).name.isEmpty() ? QAccessible::Client : QAccessible::Pane);
+    if (auto* announcement = dynamic_cast<Announcement*>(object))
+        return new AnnouncementAccessible(announcement);
     if (auto* media = dynamic_cast<MediaHost*>(object))
         return new PartAccessible(media, QAccessible::Animation);
     return nullptr;

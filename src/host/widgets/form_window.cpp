@@ -13,6 +13,7 @@
 #include "host/forms/placements_in_view.h"
 #include "host/platform/client_placement.h"
 #include "host/platform/window_state.h"
+#include "host/widgets/announcement.h"
 #include "host/widgets/control_accessibility.h"
 #include "host/widgets/control_host.h"
 #include "host/widgets/fixed_frame.h"
@@ -137,6 +138,11 @@ void FormWindow::setControlVisible(const QString& name, bool visible) {
     } else if (const auto l = laterByName_.constFind(name); l != laterByName_.cend()) {
         later_[*l].placement.visible = visible;
     }
+}
+
+void FormWindow::announce(const QString& text) {
+    if (!announcement_) announcement_ = new Announcement(this);
+    announcement_->say(text);
 }
 
 void FormWindow::finishBuildingOrExit() {

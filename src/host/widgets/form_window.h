@@ -12,6 +12,7 @@
 
 namespace lirawen {
 
+class Announcement;
 class ControlHost;
 class PictureBox;
 
@@ -45,6 +46,8 @@ class FormWindow final : public QWidget {
     ControlHost* controlHost(const QString& name) const;
     // Shows or hides a control, made yet or not.
     void setControlVisible(const QString& name, bool visible);
+    // Says `text` once to assistive technology, where it is active, without moving the focus.
+    void announce(const QString& text);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +83,8 @@ class FormWindow final : public QWidget {
     std::vector<Later> later_;
     QHash<QString, std::size_t> laterByName_;
     bool finishQueued_ = false;
+    // Made at the first announcement: most runs have no reader.
+    Announcement* announcement_ = nullptr;
 };
 
 }  // namespace lirawen
