@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 
 #include "host/forms/keyboard_mode.h"
@@ -49,6 +50,13 @@ Form1::Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, 
         [this](const QString& link, const QString& reason) { linkNotOpened(link, reason); });
     opener_.onStillOpening(
         [this](const QString& link) { notice().showFor(LinkNotice::News::StillOpening, link); });
+    // Once the guidance window is gone: the keyboard goes back to the button that opened it.
+    player_.onClosedWithFocus([this] {
+        QTimer::singleShot(0, window_.get(), [this] {
+            bringToFront(window_.get());
+            focusControl(QString::fromLatin1(GuidanceButtonName));
+        });
+    });
 }
 
 Form1::~Form1() {
@@ -58,6 +66,7 @@ Form1::~Form1() {
 
 void Form1::show() {
     window_->showModeless();
+    takeKeyboardIfFree(window_.get());
 }
 
 // The window is never seen without a selected book: the first one is chosen before it shows.
@@ -119,7 +128,8 @@ void Form1::click(const QString& control) {
     } else if (const int chapter = chapterOfButton(control)) {
         openChapter(chapter, *this, opener_, QCoreApplication::applicationDirPath());
     } else if (control == QLatin1String(GuidanceButtonName)) {
-        player_.show();
+        // Worked from the keyboard, the guidance window takes it.
+        player_.show(keyboardModeOn());
     }
 }
 

@@ -1,8 +1,10 @@
 #include "shell/player.h"
 
+#include <QEvent>
 #include <QShortcut>
 
 #include "host/forms/keyboard_mode.h"
+#include "host/platform/window_state.h"
 #include "host/widgets/form_window.h"
 #include "shell/accessible_texts.h"
 #include "shell/player_layout.h"
@@ -23,7 +25,30 @@ AccessibleText Player::accessibleText(const QString& part) const {
     return playerAccessibleText(part);
 }
 
-void Player::show() {
+namespace {
+
+// Runs a handler as its window closes while it has the keyboard.
+class CloseWatch final : public QObject {
+  public:
+    CloseWatch(QWidget* window, std::function<void()>& handler)
+        : QObject(window), window_(window), handler_(handler) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && window_->isActiveWindow() && handler_) handler_();
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    std::function<void()>& handler_;
+};
+
+}  // namespace
+
+void Player::show(bool takeFocus) {
     if (!window_) {
         static const ControlFactories NoControls;
         window_ = new FormWindow(playerLayout(mediaAddress_), NoControls, *this);
@@ -34,8 +59,10 @@ void Player::show() {
                          window, [window] {
                              if (keyboardModeOn()) window->close();
                          });
+        new CloseWatch(window, closedWithFocus_);
     }
     window_->showModeless();
+    if (takeFocus) bringToFront(window_);
 }
 
 }  // namespace lirawen

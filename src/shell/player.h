@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "host/forms/form_events.h"
 #include "shell/guidance_video.h"
@@ -18,8 +19,10 @@ class Player final : public FormEvents {
     ~Player() override;
 
     // Makes the window, centred and playing from the start, if there is none; otherwise shows
-    // the one there is unchanged.
-    void show();
+    // the one there is unchanged. With `takeFocus`, the window gets the keyboard as well.
+    void show(bool takeFocus = false);
+    // Called as the window closes while it has the keyboard, so that the keyboard can go back.
+    void onClosedWithFocus(std::function<void()> handler) { closedWithFocus_ = std::move(handler); }
     // The window while it exists; closing it destroys it and its player.
     FormWindow* window() const;
 
@@ -31,6 +34,7 @@ class Player final : public FormEvents {
   private:
     QString mediaAddress_;
     QPointer<FormWindow> window_;
+    std::function<void()> closedWithFocus_;
 };
 
 }  // namespace lirawen

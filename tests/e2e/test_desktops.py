@@ -8,7 +8,7 @@ import time
 import unittest
 
 from strips import BACKGROUND_POINT, DARK_OLIVE
-from xsession import XSession, Toolbar, wait_until
+from xsession import PATIENCE, XSession, Toolbar, wait_until
 
 WINDOW_MANAGER = os.environ.get("LIRAWEN_WINDOW_MANAGER", "openbox")
 SIZE = (1018, 80)
@@ -145,6 +145,21 @@ class UnderWindowManager(unittest.TestCase):
             f"at {x},{y}: {seen[-1]}; stacking, bottom first: "
             + self.session.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
             + f"toolbar {self.bar.window:#x}, xterm {window:#x}")
+
+    def test_takes_the_keyboard_at_start_and_a_new_start_gives_it_back(self):
+        def focus():
+            return self.session.run(["xdotool", "getwindowfocus"]).strip()
+        # No other window has the keyboard as the toolbar starts.
+        self.assertTrue(wait_until(lambda: focus() == str(self.bar.window)), focus())
+        xterm = self.session.start(["xterm", "-geometry", "200x30+0+300", "-title", "elsewhere"])
+        self.addCleanup(self.session.stop, xterm)
+        window = self.session.find_window("elsewhere")
+        self.assertTrue(self.session.activate(window))
+        # Starting the program again is the way back to the toolbar, which keeps out of the
+        # taskbar and of some window managers' window switching.
+        again = self.session.start([os.environ["LIRAWEN_BINARY"]])
+        self.assertEqual(again.wait(timeout=PATIENCE), 0)
+        self.assertTrue(wait_until(lambda: focus() == str(self.bar.window)), focus())
 
     def test_the_window_managers_close_ends_the_program(self):
         self.settled_geometry()

@@ -81,6 +81,30 @@ class GuidanceButton(unittest.TestCase):
         self.assertEqual(self.bar.proc.returncode, 0)
 
 
+class FromTheKeyboard(unittest.TestCase):
+    def test_the_window_takes_the_keyboard_and_escape_gives_it_back_to_the_button(self):
+        session = XSession(window_manager=True)
+        self.addCleanup(session.close)
+        server = MediaServer(HOST, 80, "video", VIDEO)
+        self.addCleanup(server.close)
+        bar = Toolbar(session, args=["--keyboard"])
+
+        def focus():
+            return session.run(["xdotool", "getwindowfocus"]).strip()
+        self.assertTrue(wait_until(lambda: focus() == str(bar.window)), focus())
+        # Tab goes from the first chapter to the guidance button; the second time the keyboard
+        # is back on that button.
+        for keys in (["Tab", "Return"], ["Return"]):
+            session.key(*keys)
+            window = session.find_window(TITLE_PATTERN)
+            self.assertIsNotNone(window, keys)
+            self.assertTrue(wait_until(lambda: focus() == str(window)), (keys, focus()))
+            session.key("Escape")
+            self.assertTrue(wait_until(lambda: session.run(
+                ["xdotool", "search", "--onlyvisible", "--name", TITLE_PATTERN]).split() == []))
+            self.assertTrue(wait_until(lambda: focus() == str(bar.window)), (keys, focus()))
+
+
 class DisplayLost(unittest.TestCase):
     """Killing the X server ends the program with status 1 and one line on standard error,
     whether the guidance video plays or not: never a signal or a core dump."""

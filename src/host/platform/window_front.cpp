@@ -4,11 +4,11 @@
 
 namespace lirawen {
 
-// The same on every platform: Qt shows, raises and activates the window the platform's way.
+// The same on every platform: Qt shows and raises the window the platform's way.
 void bringToFront(QWidget* window) {
     if (window->isMinimized()) window->showNormal();
     window->raise();
-    window->activateWindow();
+    activateForUser(window);
 }
 
 }  // namespace lirawen

@@ -38,4 +38,12 @@ void makeTopmost(QWidget* window);
 // Shows a window again if it was minimized, raises it and asks for the keyboard focus.
 void bringToFront(QWidget* window);
 
+// Asks for the keyboard focus for a window as the user's own request (a start of the program, a
+// key): some window managers give a window kept out of the taskbar the keyboard only so.
+void activateForUser(QWidget* window);
+
+// Asks for the keyboard focus for a window being shown when no window of the user's has it, as
+// at the start of a session.
+void takeKeyboardIfFree(QWidget* window);
+
 }  // namespace lirawen

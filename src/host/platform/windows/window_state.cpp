@@ -76,6 +76,15 @@ bool isFramed(QWidget* window) {
     return frame.right - frame.left > client.right || frame.bottom - frame.top > client.bottom;
 }
 
+void activateForUser(QWidget* window) {
+    window->activateWindow();
+}
+
+// Windows gives a program it starts the foreground; where no window has it, it is asked for.
+void takeKeyboardIfFree(QWidget* window) {
+    if (!GetForegroundWindow()) activateForUser(window);
+}
+
 void makeTopmost(QWidget* window) {
     // Qt's own flag as well, so that Qt never puts the window back among the others.
     if (QWindow* handle = window->windowHandle()) {

@@ -1,14 +1,20 @@
 #include "host/platform/window_state.h"
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "host/platform/when_exposed.h"
 #include "host/platform/x11/keep_above.h"
 #include "host/platform/x11/x11_properties.h"
 
 // After Qt's headers: Xlib defines names that Qt uses.
 #include <X11/Xatom.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace lirawen {
 
@@ -89,7 +95,7 @@ void giveBackSizeStates(QWidget* window) {
     for (const auto& pair : pairs) {
         XEvent event{};
         event.xclient.type = ClientMessage;
-        event.xclient.window = static_cast<Window>(window->windowHandle()->winId());
+        event.xclient.window = static_cast<Window>(window->winId());
         event.xclient.message_type = atoms[0];
         event.xclient.format = 32;
         event.xclient.data.l[0] = 0;  // remove
@@ -145,6 +151,91 @@ bool isFramed(QWidget* window) {
     };
     const QSize frame = outer(top), inner = outer(client);
     return frame.width() > inner.width() || frame.height() > inner.height();
+}
+
+namespace {
+
+// One window named by a root window property of type WINDOW; none where it is unset.
+Window rootWindowProperty(Display* display, const char* name) {
+    const Atom property = XInternAtom(display, name, False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window named = None;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW,
+                           &type, &format, &items, &after, &data) == Success &&
+        type == XA_WINDOW && format == 32 && items == 1)
+        named = static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
+    if (data) XFree(data);
+    return named;
+}
+
+// Whether a window is on the screen; asked without Xlib's error handler, as it may be gone.
+bool viewable(Window window) {
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window)),
+        &error);
+    const bool shows = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    free(error);
+    return shows;
+}
+
+// Whether a window of the user's has the keyboard: the active window a window manager names
+// (while none is, some give the keyboard to a window of their own; one just closed may still be
+// named a moment), or without one, the window the X server sends keys to.
+bool keyboardHeld(Display* display) {
+    if (rootWindowProperty(display, "_NET_SUPPORTING_WM_CHECK") != None) {
+        const Window active = rootWindowProperty(display, "_NET_ACTIVE_WINDOW");
+        return active != None && viewable(active);
+    }
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus != None && focus != PointerRoot && focus != DefaultRootWindow(display);
+}
+
+void askActivation(Display* display, QWindow* window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window->winId());
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // a direct request of the user's
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = None;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+}  // namespace
+
+// Qt asks the window manager as an application, which some refuse for a window out of the
+// taskbar; the request is made again as the user's, which they grant. Without a window manager
+// Qt's own request gives the keyboard.
+void activateForUser(QWidget* window) {
+    window->activateWindow();
+    Display* display = x11Display();
+    if (!display) return;
+    QPointer<QWindow> handle = (window->winId(), window->windowHandle());
+    whenExposed(window, [display, handle] {
+        if (handle) askActivation(display, handle);
+    });
+}
+
+// Asked once the window shows: until then the window manager may not have settled the focus.
+void takeKeyboardIfFree(QWidget* window) {
+    Display* display = x11Display();
+    if (!display) return;
+    QPointer<QWidget> guarded = window;
+    whenExposed(window, [display, guarded] {
+        if (guarded && !keyboardHeld(display)) activateForUser(guarded);
+    });
 }
 
 void makeTopmost(QWidget* window) {
