@@ -19,17 +19,23 @@ POINTER_AWAY = (1200, 700)
 FOCUS_INSET = 3
 
 
-def focus_dots(rect):
-    """The pixels of the dotted focus rectangle of a button at `rect`, every other one along its
-    perimeter."""
-    x, y, w, h = rect
+def focus_ring(x, y, w, h):
+    """The pixels of the focus rectangle of a button at (x, y, w, h): a line one pixel wide just
+    inside it."""
     left, top, right, bottom = x + FOCUS_INSET, y + FOCUS_INSET, x + w - 1 - FOCUS_INSET, \
         y + h - 1 - FOCUS_INSET
-    perimeter = [(px, top) for px in range(left, right + 1)]
-    perimeter += [(right, py) for py in range(top + 1, bottom + 1)]
-    perimeter += [(px, bottom) for px in range(right - 1, left - 1, -1)]
-    perimeter += [(left, py) for py in range(bottom - 1, top, -1)]
-    return set(perimeter[::2])
+    return {(px, py) for px in range(left, right + 1) for py in range(top, bottom + 1)
+            if px in (left, right) or py in (top, bottom)}
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours, as accessibility guidelines reckon it."""
+    def luminance(colour):
+        r, g, b = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+                   for v in (c / 255 for c in colour)]
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
 
 
 def activate(session, window):
@@ -107,35 +113,6 @@ class KeyboardModeAsked(KeyboardSession):
         self.assertEqual(self.opener.requests(), [])
         self.session.run(["xdotool", "keyup", "space"], check=True)
         self.assertEqual(self.requests(1), [(self.links.link("Awit", 1),)])
-
-    def test_the_focused_button_shows_a_focus_rectangle(self):
-        self.start(args=["--keyboard"])
-        first, second = chapter_rect(1), chapter_rect(2)
-        # The first chapter's own part, short of where the second lies over it.
-        own = (first[0], first[1], second[0] - first[0], first[3])
-        # Away to the second chapter and back, each shot taken once the key has shown.
-        shots = [self.session.screenshot()]
-        for key in ("Tab", "shift+Tab"):
-            self.keys(key)
-            shots.append(wait_until(lambda: (lambda s: s if s != shots[-1] else None)(
-                self.session.screenshot())))
-            self.assertIsNotNone(shots[-1], key)
-        before, after = shots[1], shots[2]
-
-        def differing(rect):
-            x, y, w, h = rect
-            return {(px, py) for px in range(x, x + w) for py in range(y, y + h)
-                    if XSession.pixel(before, *self.bar.at(px, py)) !=
-                    XSession.pixel(after, *self.bar.at(px, py))}
-
-        button = (first[0], first[1], first[2], first[3] + 1)  # its bottom row is clipped
-        dots = {p for p in focus_dots(button) if p[0] < own[0] + own[2] and p[1] < own[1] + own[3]}
-        self.assertEqual(differing(own), dots)
-        for px, py in dots:
-            was = XSession.pixel(before, *self.bar.at(px, py))
-            now = XSession.pixel(after, *self.bar.at(px, py))
-            self.assertEqual(tuple(255 - c for c in was), now, (px, py))
-
 
 class HeldKeys(KeyboardSession):
     """A held key is one click, on its release, however fast the X server repeats it."""
@@ -225,6 +202,33 @@ class KeyboardModeWithAssistiveTechnology(KeyboardSession):
         # Keyboard mode is on with the assistive technology: Enter chooses the focused book.
         self.keys("Return")
         self.assertTrue(self.title_is("APOCALIPSIS"))
+
+    def test_the_focus_rectangle_stands_out_from_every_kind_of_button(self):
+        self.start()
+        app = application(self.bar.proc.pid)
+        buttons = wait_until(lambda: (lambda b: b if len(b) == 185 else None)(
+            {n.name: n for n in descendants(app) if n.getRoleName() == "push button"}))
+        self.assertIsNotNone(buttons)
+        # One button of each kind, none of them focused yet.
+        for name in ("Chapter 3", "Next chapters", "Next books", "Mateo", "Guidance video"):
+            component = buttons[name].queryComponent()
+            x, y, w, h = component.getExtents(0)
+            area = [(px, py) for px in range(x, x + w) for py in range(y, y + h)]
+            before = self.session.screenshot()
+            self.assertTrue(component.grabFocus(), name)
+            after = wait_until(lambda: (lambda s: s if any(
+                XSession.pixel(s, *p) != XSession.pixel(before, *p) for p in area) else None)(
+                self.session.screenshot()))
+            self.assertIsNotNone(after, name)
+            changed = {p for p in area if XSession.pixel(after, *p) != XSession.pixel(before, *p)}
+            ring = focus_ring(x, y, w, h)
+            # On the line, all of it but where a round skin lets the window show through; and
+            # each pixel at least 3:1 against what it covers.
+            self.assertLessEqual(changed, ring, name)
+            self.assertGreater(len(changed), len(ring) // 2, name)
+            weak = sorted(p for p in changed if contrast(XSession.pixel(after, *p),
+                                                         XSession.pixel(before, *p)) < 3)
+            self.assertEqual(weak, [], name)
 
     def test_arrows_pages_ends_and_numbers_move_within_the_chapter_strip(self):
         self.start()

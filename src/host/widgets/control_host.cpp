@@ -232,17 +232,14 @@ void ControlHost::paintEvent(QPaintEvent*) {
     repaintRequested_ = false;
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
-        painter.drawImage(0, 0, surface().image());
-    } else {
-        if (deviceImageDirty_ || deviceImage_.devicePixelRatio() != ratio) {
-            deviceImage_ = renderSurface(surface(), ratio);
-            deviceImageDirty_ = false;
-        }
-        painter.drawImage(0, 0, deviceImage_);
+    if (ratio != 1.0 && (deviceImageDirty_ || deviceImage_.devicePixelRatio() != ratio)) {
+        deviceImage_ = renderSurface(surface(), ratio);
+        deviceImageDirty_ = false;
     }
+    const QImage& face = ratio == 1.0 ? surface().image() : deviceImage_;
+    painter.drawImage(0, 0, face);
     // Over the face, whatever the control draws for its focus: a skin may show none.
-    if (keyboardModeOn() && hasFocus()) drawFocusRectangle(painter, rect());
+    if (keyboardModeOn() && hasFocus()) drawFocusRectangle(painter, rect(), face);
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event) {
