@@ -250,6 +250,28 @@ class KeyboardModeWithAssistiveTechnology(KeyboardSession):
         got = [(keys, name) for keys, name in cases if self.focus_after(listener, keys, name)]
         self.assertEqual(got, cases)
 
+class KeyboardModeFollowsTheBus(KeyboardSession):
+
+    def test_keyboard_mode_comes_and_goes_with_the_assistive_technology(self):
+        self.start()
+        x, y, w, h = chapter_rect(1)
+        area = [self.bar.at(px, py) for px in range(x, x + w) for py in range(y, y + h)]
+        def look():
+            shot = self.session.screenshot()
+            return [XSession.pixel(shot, *p) for p in area]
+        # The first chapter has the focus; keyboard mode off, it shows no focus rectangle.
+        plain = look()
+        # (the bus says an assistive technology is active, pages opened once Space is pressed)
+        opened = 0
+        for active in (True, False, True, False):
+            enable_assistive_technology(active)
+            self.assertTrue(wait_until(lambda: (look() != plain) == active), active)
+            self.keys("space")
+            opened += active
+            self.assertEqual(len(self.requests(opened)), opened, active)
+        self.assertEqual(self.requests(opened), [(self.links.link("Awit", 1),)] * 2)
+
+
 class GuidanceWindow(unittest.TestCase):
 
     def test_escape_closes_it_in_keyboard_mode_only(self):

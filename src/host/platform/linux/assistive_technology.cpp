@@ -1,0 +1,72 @@
+#include "host/platform/assistive_technology.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QTimer>
+#include <QVariantMap>
+
+namespace lirawen {
+
+namespace {
+
+// The accessibility bus's status on the session bus: an assistive technology sets IsEnabled (a
+// screen reader ScreenReaderEnabled as well) as it starts, and clears it as it goes. Qt reads it
+// only once, as the program starts.
+const QString Service = QStringLiteral("org.a11y.Bus");
+const QString Path = QStringLiteral("/org/a11y/bus");
+const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+class StatusWatch final : public QObject {
+  public:
+    explicit StatusWatch(std::function<void(bool)> changed)
+        : QObject(QCoreApplication::instance()), changed_(std::move(changed)) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        reread_.setSingleShot(true);
+        reread_.setInterval(0);
+        connect(&reread_, &QTimer::timeout, this, [this] { read(); });
+        // A change says only to read the status again: a slot without arguments takes it.
+        bus.connect(Service, Path, Properties, QStringLiteral("PropertiesChanged"), &reread_,
+                    SLOT(start()));
+        auto* service = new QDBusServiceWatcher(
+            Service, bus,
+            QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
+            this);
+        connect(service, &QDBusServiceWatcher::serviceRegistered, this, [this] { read(); });
+        connect(service, &QDBusServiceWatcher::serviceUnregistered, this, [this] { tell(false); });
+        read();
+    }
+
+  private:
+    void read() {
+        QDBusMessage getAll =
+            QDBusMessage::createMethodCall(Service, Path, Properties, QStringLiteral("GetAll"));
+        getAll << QStringLiteral("org.a11y.Status");
+        auto* call =
+            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(getAll), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* finished) {
+                    finished->deleteLater();
+                    const QDBusPendingReply<QVariantMap> reply = *finished;
+                    const QVariantMap status = reply.isValid() ? reply.value() : QVariantMap();
+                    tell(status.value(QStringLiteral("IsEnabled")).toBool() ||
+                         status.value(QStringLiteral("ScreenReaderEnabled")).toBool());
+                });
+    }
+
+    void tell(bool active) { changed_(active); }
+
+    std::function<void(bool)> changed_;
+    QTimer reread_;
+};
+
+}  // namespace
+
+void watchAssistiveTechnology(std::function<void(bool)> changed) {
+    new StatusWatch(std::move(changed));
+}
+
+}  // namespace lirawen
