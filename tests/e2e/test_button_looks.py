@@ -58,6 +58,7 @@ class ButtonLooks(unittest.TestCase):
         self.bar = Toolbar(self.session, extra_env=self.opener.env)
         self.probe = XProbe(self.session.display)
         self.addCleanup(self.probe.close)
+        self.bar.wait_drawn(self.probe)
         self.probe.move(*AWAY)
 
     def assert_back_at_rest(self, grab, rest):

@@ -54,6 +54,7 @@ class HoverTracking(unittest.TestCase):
         self.bar = Toolbar(self.session)
         self.probe = XProbe(self.session.display)
         self.addCleanup(self.probe.close)
+        self.bar.wait_drawn(self.probe)
         self.probe.move(*AWAY)
 
     def grabber(self, rect):

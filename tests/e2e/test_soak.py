@@ -122,6 +122,7 @@ class Soak(unittest.TestCase):
         self.bar = Toolbar(self.session, extra_env=self.opener.env)
         self.probe = XProbe(self.session.display)
         self.addCleanup(self.probe.close)
+        self.bar.wait_drawn(self.probe)
         self.windows = Windows(self.session, self.probe, self.bar.window)
         self.guidance = None  # (window, the action after which the run closes it)
         self.guidance_opened = 0

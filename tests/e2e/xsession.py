@@ -10,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from strips import BACKGROUND_POINT, DARK_OLIVE
+
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 800
 
@@ -351,6 +353,13 @@ class Toolbar:
             with open(self.proc.log, encoding="utf-8", errors="replace") as err:
                 raise RuntimeError("the toolbar window did not appear: " + err.read())
         self.origin = session.geometry(self.window)[:2]
+
+    def wait_drawn(self, probe):
+        """Waits for the window's first frame. A window is found once it is mapped, which on a
+        loaded machine can be well before it is painted: a look grabbed then is what lay under it."""
+        x, y = self.at(*BACKGROUND_POINT)
+        if not wait_until(lambda: probe.grab(x, y, 1, 1)[0, 0] == DARK_OLIVE):
+            raise RuntimeError("the toolbar window was not painted")
 
     def at(self, x, y):
         """Screen position of a point of the client area."""
