@@ -51,10 +51,17 @@ bool FixedFrame::eventFilter(QObject*, QEvent* event) {
         case QEvent::Move:
             checkPlace();
             break;
+        case QEvent::Show:
+            askedFramed_ = false;
+            break;
         case QEvent::Paint:
-            // First painted once mapped, and so framed by a window manager that frames: the
-            // frame may come without a move of the client.
-            if (!framed_) framed_ = isFramed(window_);
+            // First painted once mapped, and so framed by a window manager that frames (it
+            // frames before it maps): the frame may come without a move of the client. Asked
+            // once per showing, as the question costs round trips to the display.
+            if (!framed_ && !askedFramed_) {
+                askedFramed_ = true;
+                framed_ = isFramed(window_);
+            }
             break;
         default:
             break;

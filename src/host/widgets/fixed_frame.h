@@ -30,6 +30,7 @@ class FixedFrame final : public QObject {
     QWidget* window_;
     bool refusing_ = false;
     bool framed_ = false;            // the window manager has framed the window
+    bool askedFramed_ = false;       // since the window was last shown
     std::optional<QPoint> place_;    // where the client area last was at rest
     QElapsedTimer placedAt_;         // since it came there
     std::optional<QPoint> settled_;  // the last place before it that held a while
