@@ -3,8 +3,8 @@
 # their own virtual displays and window managers.
 #   LIRAWEN_SANITIZE=ON  builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer
 #   LIRAWEN_WERROR=ON    treats compiler warnings as errors
-#   LIRAWEN_WINDOWS=ON   adds the Windows build and its tests under Wine (tools/windows/), which
-#                        the first time builds Qt for Windows (about half an hour)
+#   LIRAWEN_WINDOWS=OFF  leaves out the Windows build and its tests under Wine (tools/windows/),
+#                        which the first time builds Qt for Windows (about half an hour)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -21,6 +21,6 @@ if [ "$sanitize" = ON ]; then
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-if [ "${LIRAWEN_WINDOWS:-OFF}" = ON ]; then
+if [ "${LIRAWEN_WINDOWS:-ON}" = ON ]; then
     ./tools/windows/test.sh
 fi
