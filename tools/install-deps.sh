@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config python3
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxcb1-dev libxfixes-dev
+  qt6-base-dev qt6-qpa-plugins qt6-l10n-tools libgl-dev libx11-dev libxcb1-dev libxfixes-dev
   # the layout of the XInput 2 pointer events the toolbar reads (headers only)
   libxcb-xinput-dev
   # run: without an X display, a Wayland session is used natively

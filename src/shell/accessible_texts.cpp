@@ -1,5 +1,6 @@
 #include "shell/accessible_texts.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "navigation/book_catalogue.h"
@@ -18,13 +19,17 @@ struct PartName {
 
 // The scroll buttons say what they bring into view: their tooltips only say which way.
 constexpr std::array<PartName, 6> Form1Names{{
-    {BookFrameName, "Books"},
-    {ChapterFrameName, "Chapters"},
-    {BookScrollLeftName, "Previous books"},
-    {BookScrollRightName, "Next books"},
-    {ChapterScrollLeftName, "Previous chapters"},
-    {ChapterScrollRightName, "Next chapters"},
+    {BookFrameName, QT_TRANSLATE_NOOP("AccessibleTexts", "Books")},
+    {ChapterFrameName, QT_TRANSLATE_NOOP("AccessibleTexts", "Chapters")},
+    {BookScrollLeftName, QT_TRANSLATE_NOOP("AccessibleTexts", "Previous books")},
+    {BookScrollRightName, QT_TRANSLATE_NOOP("AccessibleTexts", "Next books")},
+    {ChapterScrollLeftName, QT_TRANSLATE_NOOP("AccessibleTexts", "Previous chapters")},
+    {ChapterScrollRightName, QT_TRANSLATE_NOOP("AccessibleTexts", "Next chapters")},
 }};
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("AccessibleTexts", text);
+}
 
 // A book's caption without the spaces that place it on the button.
 QString heardName(const BookEntry& book) {
@@ -32,7 +37,7 @@ QString heardName(const BookEntry& book) {
 }
 
 QString placeInStrip(int place, int count) {
-    return QStringLiteral("%1 of %2").arg(place).arg(count);
+    return translated(QT_TRANSLATE_NOOP("AccessibleTexts", "%1 of %2")).arg(place).arg(count);
 }
 
 }  // namespace
@@ -51,21 +56,25 @@ AccessibleText form1AccessibleText(const QString& part, int chapters) {
         return {chapterButton(chapter).toolTipText,
                 chapter <= chapters ? placeInStrip(chapter, chapters) : QString()};
     if (part == QLatin1String(GuidanceButtonName))
-        return {QStringLiteral("Guidance video"), guidanceQuestion()};
+        return {translated(QT_TRANSLATE_NOOP("AccessibleTexts", "Guidance video")),
+                guidanceQuestion()};
     for (const PartName& named : Form1Names)
-        if (part == QLatin1String(named.part)) return {QString::fromLatin1(named.name), QString()};
+        if (part == QLatin1String(named.part)) return {translated(named.name), QString()};
     return {};
 }
 
 QString bookChosenText(const BookEntry& book) {
     const QString name = heardName(book);
-    return book.chapters == 1 ? QStringLiteral("%1, 1 chapter").arg(name)
-                              : QStringLiteral("%1, %2 chapters").arg(name).arg(book.chapters);
+    return book.chapters == 1
+               ? translated(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, 1 chapter")).arg(name)
+               : translated(QT_TRANSLATE_NOOP("AccessibleTexts", "%1, %2 chapters"))
+                     .arg(name)
+                     .arg(book.chapters);
 }
 
 AccessibleText playerAccessibleText(const QString& part) {
     if (part == QLatin1String(VideoAreaName))
-        return {QStringLiteral("Video"), guidanceAreaToolTip()};
+        return {translated(QT_TRANSLATE_NOOP("AccessibleTexts", "Video")), guidanceAreaToolTip()};
     return {};
 }
 

@@ -1,11 +1,16 @@
 #include "shell/command_line.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
 namespace lirawen {
 
 namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 struct Option {
     const char* name;
@@ -25,10 +30,14 @@ struct Option {
 };
 
 constexpr std::array Options{
-    Option{"--help", "-h", "show this help and end", &CommandLine::help},
-    Option{"--version", nullptr, "show the version and where the links point, and end",
+    Option{"--help", "-h", QT_TRANSLATE_NOOP("CommandLine", "show this help and end"),
+           &CommandLine::help},
+    Option{"--version", nullptr,
+           QT_TRANSLATE_NOOP("CommandLine", "show the version and where the links point, and end"),
            &CommandLine::version},
-    Option{"--keyboard", nullptr, "work the toolbar from the keyboard", &CommandLine::keyboard},
+    Option{"--keyboard", nullptr,
+           QT_TRANSLATE_NOOP("CommandLine", "work the toolbar from the keyboard"),
+           &CommandLine::keyboard},
 };
 
 }  // namespace
@@ -45,22 +54,24 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 QString usageLine(const QString& program) {
-    QString line = QStringLiteral("usage: ") + program;
+    QString line = translated(QT_TRANSLATE_NOOP("CommandLine", "usage:")) + u' ' + program;
     for (const Option& option : Options) line += QStringLiteral(" [%1]").arg(option.spellings("|"));
     return line;
 }
 
 QString helpText(const QString& program) {
     QString text =
-        usageLine(program) + QStringLiteral(
-                                 "\n\nA toolbar that opens a chapter's video page of the "
-                                 "Tagalog Bible in the browser.\n\n");
+        usageLine(program) + QStringLiteral("\n\n") +
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "A toolbar that opens a chapter's video page of the Tagalog Bible in the browser.")) +
+        QStringLiteral("\n\n");
     for (const Option& option : Options) {
         // The long names in one column, the short ones before them.
         const QString names = option.shortName
                                   ? option.spellings(", ")
                                   : QStringLiteral("    ") + QLatin1String(option.name);
-        text += QStringLiteral("  %1  %2\n").arg(names, -14).arg(QLatin1String(option.help));
+        text += QStringLiteral("  %1  %2\n").arg(names, -14).arg(translated(option.help));
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "shell/link_notice.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,9 +14,9 @@ namespace lirawen {
 
 namespace {
 
-const char* const NotOpened = "The page could not be opened:";
-const char* const StillOpening = "The page is still being opened:";
-const char* const CopyLink = "Copy link";
+const char* const NotOpened = QT_TRANSLATE_NOOP("LinkNotice", "The page could not be opened:");
+const char* const StillOpening = QT_TRANSLATE_NOOP("LinkNotice", "The page is still being opened:");
+const char* const CopyLink = QT_TRANSLATE_NOOP("LinkNotice", "Copy link");
 // Long enough to read the link, short enough not to linger over the desktop.
 constexpr int ShownMilliseconds = 6000;
 // The gap between the toolbar's frame and the note.
@@ -41,7 +42,7 @@ LinkNotice::LinkNotice(QWidget* toolbar)
     link_->installEventFilter(this);
     reason_->setTextFormat(Qt::PlainText);
     // The note never takes the focus, and its button needs none to be clicked.
-    auto* copy = new QPushButton(QString::fromLatin1(CopyLink), this);
+    auto* copy = new QPushButton(QCoreApplication::translate("LinkNotice", CopyLink), this);
     copy->setFocusPolicy(Qt::NoFocus);
     connect(copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(link_->text()); });
@@ -61,7 +62,8 @@ LinkNotice::LinkNotice(QWidget* toolbar)
 }
 
 void LinkNotice::showFor(News news, const QString& link, const QString& reason) {
-    const QString message = QString::fromLatin1(news == News::NotOpened ? NotOpened : StillOpening);
+    const QString message = QCoreApplication::translate(
+        "LinkNotice", news == News::NotOpened ? NotOpened : StillOpening);
     message_->setText(message);
     setWindowTitle(message.chopped(1));
     // Set anew even when unchanged, so that no earlier selection is shown.

@@ -21,6 +21,7 @@
 #include "shell/form1_layout.h"
 #include "shell/keyboard_option.h"
 #include "shell/scale_factor.h"
+#include "shell/translation.h"
 #include "shell/version_text.h"
 
 namespace {
@@ -36,22 +37,23 @@ lirawen::ParsedCommandLine parsedCommandLine(int argc, char* argv[]) {
 
 // Answers --help, --version and a command line not understood; returns the status to end with,
 // or -1 to go on.
-int answerCommandLine(const lirawen::ParsedCommandLine& line) {
-    if (!line.options || line.options->help || line.options->version) lirawen::useStartingConsole();
+int answerCommandLine(const lirawen::ParsedCommandLine& line, int& argc, char* argv[]) {
+    if (line.options && !line.options->help && !line.options->version) return -1;
+    lirawen::useStartingConsole();
+    // For the translation: no display is needed.
+    const QCoreApplication core(argc, argv);
+    lirawen::installTranslation();
     if (!line.options) {
-        QTextStream(stderr) << Program << ": unknown option " << line.error << "\n"
-                            << lirawen::usageLine(Program) << "\n";
+        QTextStream(stderr)
+            << Program << ": "
+            << QCoreApplication::translate("CommandLine", "unknown option %1").arg(line.error)
+            << "\n"
+            << lirawen::usageLine(Program) << "\n";
         return 2;
     }
-    if (line.options->help) {
-        QTextStream(stdout) << lirawen::helpText(Program);
-        return 0;
-    }
-    if (line.options->version) {
-        QTextStream(stdout) << lirawen::versionText(Program);
-        return 0;
-    }
-    return -1;
+    QTextStream(stdout) << (line.options->help ? lirawen::helpText(Program)
+                                               : lirawen::versionText(Program));
+    return 0;
 }
 
 // How a font file that cannot stand for its face is named to the user.
@@ -74,6 +76,7 @@ void startApplication(std::optional<QApplication>& app, int& argc, char* argv[])
     app.emplace(argc, argv);
     lirawen::endConnectingToDisplay();
     QApplication::setApplicationName(Program);
+    lirawen::installTranslation();
     // The media player reads numbers the C way; the application object has just set the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -103,7 +106,7 @@ void fitToScreen(std::optional<QApplication>& app, int& argc, char* argv[],
 
 int main(int argc, char* argv[]) {
     const lirawen::ParsedCommandLine line = parsedCommandLine(argc, argv);
-    if (const int status = answerCommandLine(line); status >= 0) return status;
+    if (const int status = answerCommandLine(line, argc, argv); status >= 0) return status;
     if (!lirawen::selectWindowingPlatform()) return 1;
     lirawen::SingleInstance instance;
     const lirawen::SingleInstance::Outcome claimed =

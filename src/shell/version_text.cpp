@@ -1,5 +1,6 @@
 #include "shell/version_text.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <array>
 
@@ -30,11 +31,13 @@ bool isPlaceholderHost(const QString& host) {
 QString versionText(const QString& program) {
     const QString chapters = QStringLiteral("http://%1/").arg(QLatin1String(VideoHost));
     const QUrl guidance(QString::fromLatin1(GuidanceVideoAddress));
-    QString text = QStringLiteral("%1 %2\nchapter pages: %3\nguidance video: %4\n")
-                       .arg(program, QStringLiteral(LIRAWEN_VERSION), chapters,
-                            guidance.adjusted(QUrl::RemovePath).toString() + u'/');
+    QString text =
+        QStringLiteral("%1 %2\n").arg(program, QStringLiteral(LIRAWEN_VERSION)) +
+        QCoreApplication::translate("VersionText", "chapter pages: %1\nguidance video: %2\n")
+            .arg(chapters, guidance.adjusted(QUrl::RemovePath).toString() + u'/');
     if (isPlaceholderHost(QLatin1String(VideoHost)) || isPlaceholderHost(guidance.host()))
-        text += QStringLiteral("These are placeholder addresses: this build links nowhere real.\n");
+        text += QCoreApplication::translate(
+            "VersionText", "These are placeholder addresses: this build links nowhere real.\n");
     return text;
 }
 

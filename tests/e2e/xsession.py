@@ -70,6 +70,9 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        # The tests read the program's own texts in English, whatever language runs them.
+        self.env.pop("LANGUAGE", None)
+        self.env["LC_ALL"] = "C.UTF-8"
         if window_manager:
             name = "openbox" if window_manager is True else window_manager
             home = os.path.join(self.tmp, "home")

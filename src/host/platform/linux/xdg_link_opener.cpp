@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -30,25 +31,33 @@ struct ExitReason {
     const char* reason;
 };
 constexpr std::array<ExitReason, 4> ExitReasons{{
-    {1, "xdg-open did not accept the link (status 1)"},
-    {2, "xdg-open found nothing at that address (status 2)"},
-    {3, "no program to open the link with was found (xdg-open status 3)"},
-    {4, "the program that should open the link failed (xdg-open status 4)"},
+    {1, QT_TRANSLATE_NOOP("LinkOpener", "xdg-open did not accept the link (status 1)")},
+    {2, QT_TRANSLATE_NOOP("LinkOpener", "xdg-open found nothing at that address (status 2)")},
+    {3, QT_TRANSLATE_NOOP("LinkOpener",
+                          "no program to open the link with was found (xdg-open status 3)")},
+    {4, QT_TRANSLATE_NOOP("LinkOpener",
+                          "the program that should open the link failed (xdg-open status 4)")},
 }};
-const char* const NotInstalled =
-    "xdg-open was not found; it comes with the Debian package xdg-utils";
-const char* const FolderGone = "the working folder %1 no longer exists";
-const char* const NotStarted = "xdg-open could not be started: %1";
-const char* const OtherStatus = "xdg-open ended with status %1";
-const char* const Signalled = "xdg-open was ended by signal %1";
-const char* const TooMany = "%1 other pages are still being opened";
+const char* const NotInstalled = QT_TRANSLATE_NOOP(
+    "LinkOpener", "xdg-open was not found; it comes with the Debian package xdg-utils");
+const char* const FolderGone =
+    QT_TRANSLATE_NOOP("LinkOpener", "the working folder %1 no longer exists");
+const char* const NotStarted = QT_TRANSLATE_NOOP("LinkOpener", "xdg-open could not be started: %1");
+const char* const OtherStatus = QT_TRANSLATE_NOOP("LinkOpener", "xdg-open ended with status %1");
+const char* const Signalled = QT_TRANSLATE_NOOP("LinkOpener", "xdg-open was ended by signal %1");
+const char* const TooMany =
+    QT_TRANSLATE_NOOP("LinkOpener", "%1 other pages are still being opened");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("LinkOpener", text);
+}
 
 QString reasonForStatus(int status) {
-    if (WIFSIGNALED(status)) return QString::fromLatin1(Signalled).arg(WTERMSIG(status));
+    if (WIFSIGNALED(status)) return translated(Signalled).arg(WTERMSIG(status));
     const int code = WEXITSTATUS(status);
     for (const auto& [known, reason] : ExitReasons)
-        if (known == code) return QString::fromLatin1(reason);
-    return QString::fromLatin1(OtherStatus).arg(code);
+        if (known == code) return translated(reason);
+    return translated(OtherStatus).arg(code);
 }
 
 // Starts the program in a session of its own with default signal handling, in `folder`, the
@@ -112,16 +121,16 @@ void XdgLinkOpener::open(const QString& link, const QString& workingDirectory) {
     // A link already on its way is not sent again, however often it is asked for.
     if (running_.contains(link)) return;
     if (running_.size() >= MostRunning)
-        return reportFailure(link, QString::fromLatin1(TooMany).arg(running_.size()));
+        return reportFailure(link, translated(TooMany).arg(running_.size()));
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(OpenerProgram));
-    if (program.isEmpty()) return reportFailure(link, QString::fromLatin1(NotInstalled));
+    if (program.isEmpty()) return reportFailure(link, translated(NotInstalled));
     if (!QFileInfo(workingDirectory).isDir())
-        return reportFailure(link, QString::fromLatin1(FolderGone).arg(workingDirectory));
+        return reportFailure(link, translated(FolderGone).arg(workingDirectory));
     // The link is one argument of its own: nothing in it is ever read by a shell.
     const Spawned spawned = spawn(program, link, workingDirectory);
     if (spawned.error != 0)
-        return reportFailure(link, QString::fromLatin1(NotStarted)
-                                       .arg(QString::fromLocal8Bit(std::strerror(spawned.error))));
+        return reportFailure(
+            link, translated(NotStarted).arg(QString::fromLocal8Bit(std::strerror(spawned.error))));
     watch(spawned.pid, link);
 }
 

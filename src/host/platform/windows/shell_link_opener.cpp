@@ -22,23 +22,27 @@ struct ErrorReason {
 };
 // What the user can do something about, in words; anything else in the system's own.
 constexpr std::array<ErrorReason, 5> Reasons{{
-    {ERROR_NO_ASSOCIATION, "no program is set to open web links"},
-    {ERROR_FILE_NOT_FOUND, "the program set to open web links was not found"},
-    {ERROR_PATH_NOT_FOUND, "the program set to open web links was not found"},
-    {ERROR_ACCESS_DENIED, "the program set to open web links may not be started"},
-    {ERROR_CANCELLED, "opening the link was cancelled"},
+    {ERROR_NO_ASSOCIATION, QT_TRANSLATE_NOOP("LinkOpener", "no program is set to open web links")},
+    {ERROR_FILE_NOT_FOUND,
+     QT_TRANSLATE_NOOP("LinkOpener", "the program set to open web links was not found")},
+    {ERROR_PATH_NOT_FOUND,
+     QT_TRANSLATE_NOOP("LinkOpener", "the program set to open web links was not found")},
+    {ERROR_ACCESS_DENIED,
+     QT_TRANSLATE_NOOP("LinkOpener", "the program set to open web links may not be started")},
+    {ERROR_CANCELLED, QT_TRANSLATE_NOOP("LinkOpener", "opening the link was cancelled")},
 }};
 
 QString reasonFor(DWORD error) {
     for (const ErrorReason& r : Reasons)
-        if (r.error == error) return QString::fromLatin1(r.reason);
+        if (r.error == error) return QCoreApplication::translate("LinkOpener", r.reason);
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString reason = length
-                         ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
-                         : QStringLiteral("the shell could not open it (error %1)").arg(error);
+    QString reason =
+        length ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
+               : QCoreApplication::translate("LinkOpener", "the shell could not open it (error %1)")
+                     .arg(error);
     LocalFree(text);
     return reason;
 }
