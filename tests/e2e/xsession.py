@@ -52,6 +52,7 @@ WINDOW_MANAGERS = {
     "i3": lambda tmp: ["i3", "-c", _i3_config(tmp)],
     "awesome": lambda tmp: ["awesome"],
     "fvwm": lambda tmp: ["fvwm"],
+    "jwm": lambda tmp: ["jwm"],
 }
 
 
