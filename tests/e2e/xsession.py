@@ -53,6 +53,8 @@ WINDOW_MANAGERS = {
     "awesome": lambda tmp: ["awesome"],
     "fvwm": lambda tmp: ["fvwm"],
     "jwm": lambda tmp: ["jwm"],
+    # kwin's shortcuts, Alt+F4 among them, come from a service it starts on the session bus.
+    "kwin": lambda tmp: ["dbus-run-session", "kwin_x11"],
 }
 
 
