@@ -33,9 +33,11 @@ packages=(
   xclip
   # the window managers the toolbar is tried under, and the tool that asks them as a pager does;
   # a headless Wayland compositor, with XWayland and without
-  xfwm4 fluxbox icewm i3-wm awesome fvwm wmctrl weston xwayland
+  xfwm4 fluxbox icewm i3-wm awesome fvwm jwm wmctrl weston xwayland
   # xfwm4 reads its settings through a session bus of its own
   dbus-daemon xfconf
+  # kwin with the frame it draws by default, which its package only recommends
+  kwin-x11 kwin-style-breeze
   # guidance window tests: a test video is encoded, served on a private network namespace
   ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata

@@ -52,6 +52,9 @@ WINDOW_MANAGERS = {
     "i3": lambda tmp: ["i3", "-c", _i3_config(tmp)],
     "awesome": lambda tmp: ["awesome"],
     "fvwm": lambda tmp: ["fvwm"],
+    "jwm": lambda tmp: ["jwm"],
+    # kwin's shortcuts, Alt+F4 among them, come from a service it starts on the session bus.
+    "kwin": lambda tmp: ["dbus-run-session", "kwin_x11"],
 }
 
 
