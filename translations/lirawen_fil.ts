@@ -196,5 +196,29 @@ video ng paggabay: %2
         <source>the server did not send it (%1)</source>
         <translation>hindi ito ipinadala ng server (%1)</translation>
     </message>
+    <message>
+        <source>nothing came to play within ten seconds</source>
+        <translation>walang dumating na mape-play sa loob ng sampung segundo</translation>
+    </message>
+    <message>
+        <source>the system&apos;s media support is missing</source>
+        <translation>wala ang suporta ng system para sa media</translation>
+    </message>
+    <message>
+        <source>no connection could be made</source>
+        <translation>walang koneksiyong nabuo</translation>
+    </message>
+    <message>
+        <source>the connection broke</source>
+        <translation>naputol ang koneksiyon</translation>
+    </message>
+    <message>
+        <source>its name was not found</source>
+        <translation>hindi nakita ang pangalan nito</translation>
+    </message>
+    <message>
+        <source>it did not answer in time</source>
+        <translation>hindi ito sumagot sa oras</translation>
+    </message>
 </context>
 </TS>

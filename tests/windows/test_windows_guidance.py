@@ -58,5 +58,31 @@ class GuidanceButton(unittest.TestCase):
         self.assertEqual(shown, [str(window)])
 
 
+
+class GuidanceFailure(unittest.TestCase):
+    """A video that cannot be played is said in the window, white on black, within the ten
+    seconds a silent server is given."""
+
+    def assert_says_why(self, behaviour):
+        session = WineSession(window_manager=True)
+        self.addCleanup(session.close)
+        server = MediaServer(HOST, 80, behaviour)
+        self.addCleanup(server.close)
+        bar = session.toolbar()
+        session.click(*bar.at(*TANONG))
+        window = session.find_window(TITLE_PATTERN, timeout=30)
+        self.assertIsNotNone(window, "no guidance window")
+        area = session.geometry(window)
+        self.assertTrue(wait_until(
+            lambda: (255, 255, 255) in XSession.colours(session.screenshot(), area, step=1)),
+            "the window never said why")
+
+    def test_a_server_that_sends_no_video(self):
+        self.assert_says_why("garbage")
+
+    def test_a_server_that_never_answers(self):
+        self.assert_says_why("silent")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -106,14 +106,14 @@ class PlaybackEngine final : public ComObject<IUnknown> {
     void sessionEvent(IMFAsyncResult* result);
     void pause(IMFAsyncResult* result);
     void start();
-    void fail();
+    void fail(HRESULT why);
 
     const PlaybackRequest request_;
     const LONGLONG startTime_;  // 100 ns
 
     // Everything below; held while calling Media Foundation, never while waiting on it.
     std::mutex mutex_;
-    std::function<void()> failed_;
+    std::function<void(long)> failed_;
     bool closing_ = false;
     bool opening_ = false;
     bool started_ = false;

@@ -188,9 +188,9 @@ void HttpByteStream::headersAvailable(HINTERNET request) {
     DWORD code = 0;
     DWORD size = sizeof code;
     if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                             WINHTTP_HEADER_NAME_BY_INDEX, &code, &size, WINHTTP_NO_HEADER_INDEX) ||
-        code != 200)
+                             WINHTTP_HEADER_NAME_BY_INDEX, &code, &size, WINHTTP_NO_HEADER_INDEX))
         return finish(NotPlayable);
+    if (code != 200) return finish(httpStatusError(code));
     wchar_t text[32] = {};
     size = sizeof text;
     if (WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX,

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <mfapi.h>
+#include <mferror.h>
 #include <mfidl.h>
 #include <winhttp.h>
 #include <wrl/client.h>
@@ -21,6 +22,13 @@ using Microsoft::WRL::ComPtr;
 // What an address that holds nothing playable fails with, whether refused before any request or
 // answered with something other than a video.
 constexpr HRESULT NotPlayable = HRESULT_FROM_WIN32(ERROR_WINHTTP_INVALID_SERVER_RESPONSE);
+// What an address of a kind that is never opened fails with.
+constexpr HRESULT RefusedAddress = HRESULT_FROM_WIN32(ERROR_WINHTTP_UNRECOGNIZED_SCHEME);
+
+// A server's answer other than 200, as Windows' own HTTP errors carry it.
+constexpr HRESULT httpStatusError(unsigned long status) {
+    return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_HTTP, status);
+}
 
 // The Media Foundation functions called here, looked up when the first player is prepared rather
 // than imported: Windows' N editions come without Media Foundation and the toolbar starts there

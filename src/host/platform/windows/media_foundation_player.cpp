@@ -6,6 +6,8 @@
 #include <cmath>
 #include <future>
 
+#include "host/platform/windows/media_foundation_failure.h"
+
 namespace lirawen {
 
 namespace {
@@ -53,9 +55,22 @@ MediaFoundationPlayer::MediaFoundationPlayer(const MediaSettings& settings, QSiz
       session_(std::make_unique<MediaFoundationSession>(
           playbackRequest(settings),
           PlaybackEvents{[this](const VideoFrame& frame) { receive(frame); },
-                         [this] { failed_ = true; }})) {}
+                         [this](long status) { fail(status); }})) {}
 
 MediaFoundationPlayer::~MediaFoundationPlayer() = default;
+
+QString MediaFoundationPlayer::failure() const {
+    return failed_ ? failureText(failedWith_) : QString();
+}
+
+// Called on a Media Foundation thread, or during construction for an address refused at once:
+// the placement hears of it on the user-interface thread, after its player has been made.
+void MediaFoundationPlayer::fail(long status) {
+    failedWith_ = status;
+    failed_ = true;
+    QMetaObject::invokeMethod(
+        &events_, [this] { pictureChanged_(); }, Qt::QueuedConnection);
+}
 
 // Called on a Media Foundation thread: the frame is copied, and drawn later on the
 // user-interface thread.

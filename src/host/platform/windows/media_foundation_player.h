@@ -25,12 +25,13 @@ class MediaFoundationPlayer final : public MediaPlayer {
     ~MediaFoundationPlayer() override;
 
     const QImage& picture() const override { return picture_; }
-    // Playback could not start: the address did not open, or held nothing playable, within
-    // ten seconds. The picture then stays null.
-    bool failed() const { return failed_; }
+    // Once playback could not start (the address did not open, or held nothing playable, within
+    // ten seconds), why; the picture then stays null.
+    QString failure() const override;
 
   private:
     void receive(const VideoFrame& frame);
+    void fail(long status);
     void drawFrame();
 
     // Receives the queued calls that bring frames to the user-interface thread; its destruction
@@ -50,7 +51,10 @@ class MediaFoundationPlayer final : public MediaPlayer {
     double pixelAspect_ = 1.0;
     bool drawQueued_ = false;
 
+    // Written once on a Media Foundation thread, read on the user-interface thread after the
+    // queued call that tells of it.
     std::atomic<bool> failed_ = false;
+    std::atomic<long> failedWith_ = 0;
     // Last, so that it is destroyed first: no frame arrives once it is gone.
     std::unique_ptr<MediaFoundationSession> session_;
 };

@@ -53,7 +53,7 @@ PlaybackEngine::PlaybackEngine(const PlaybackRequest& request, PlaybackEvents ev
 // finds the engine closed.
 void PlaybackEngine::open() {
     std::lock_guard lock(mutex_);
-    if (!startMediaFoundation()) return fail();
+    if (!startMediaFoundation()) return fail(MF_E_PLATFORM_NOT_INITIALIZED);
     HRESULT hr = mf().createSourceResolver(&resolver_);
     if (SUCCEEDED(hr)) {
         switch (addressKind(request_.url)) {
@@ -67,11 +67,11 @@ void PlaybackEngine::open() {
                     nullptr, continuation(&PlaybackEngine::openedUrl).Get(), nullptr);
                 break;
             case Address::Refused:
-                hr = NotPlayable;
+                hr = RefusedAddress;
                 break;
         }
     }
-    if (FAILED(hr)) return fail();
+    if (FAILED(hr)) return fail(hr);
     opening_ = true;
     MFWORKITEM_KEY key = 0;
     mf().scheduleWorkItem(continuation(&PlaybackEngine::timedOut).Get(), nullptr, -StartTimeoutMs,
@@ -90,7 +90,7 @@ void PlaybackEngine::answered(IMFAsyncResult* result) {
             nullptr, nullptr, continuation(&PlaybackEngine::openedStream).Get(), nullptr);
     if (FAILED(hr)) {
         opening_ = false;
-        fail();
+        fail(hr);
     }
 }
 
@@ -119,16 +119,16 @@ void PlaybackEngine::opened(HRESULT hr, IUnknown* object) {
         if (source) source->Shutdown();
         return;
     }
-    if (!source) return fail();
+    if (!source) return fail(FAILED(hr) ? hr : MF_E_UNSUPPORTED_BYTESTREAM_TYPE);
     source_ = source;
-    if (FAILED(startSession())) fail();
+    if (const HRESULT started = startSession(); FAILED(started)) fail(started);
 }
 
 void PlaybackEngine::timedOut(IMFAsyncResult*) {
     std::lock_guard lock(mutex_);
     if (started_ || closing_) return;
     opening_ = false;
-    fail();
+    fail(HRESULT_FROM_WIN32(ERROR_TIMEOUT));
 }
 
 void PlaybackEngine::start() {
@@ -136,7 +136,7 @@ void PlaybackEngine::start() {
     PropVariantInit(&position);
     position.vt = VT_I8;
     position.hVal.QuadPart = startTime_;
-    if (FAILED(session_->Start(&GUID_NULL, &position))) fail();
+    if (const HRESULT hr = session_->Start(&GUID_NULL, &position); FAILED(hr)) fail(hr);
 }
 
 void PlaybackEngine::pause(IMFAsyncResult*) {
@@ -158,7 +158,7 @@ void PlaybackEngine::sessionEvent(IMFAsyncResult* result) {
         return;
     }
     if (FAILED(status)) {
-        if (!started_) fail();
+        if (!started_) fail(status);
     } else if (closing_ || hasFailed_) {
         // Nothing more is started.
     } else if (type == MESessionTopologyStatus) {
@@ -178,12 +178,12 @@ void PlaybackEngine::sessionEvent(IMFAsyncResult* result) {
 }
 
 // Called with mutex_ held.
-void PlaybackEngine::fail() {
+void PlaybackEngine::fail(HRESULT why) {
     if (hasFailed_) return;
     hasFailed_ = true;
     if (session_) session_->Close();
     if (http_) http_->Close();
-    if (failed_) failed_();
+    if (failed_) failed_(why);
 }
 
 void PlaybackEngine::close() {

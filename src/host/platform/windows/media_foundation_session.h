@@ -33,8 +33,8 @@ struct VideoFrame {
 struct PlaybackEvents {
     // Each frame when the presentation clock reaches it.
     std::function<void(const VideoFrame&)> frame;
-    // At most once, when playback could not start.
-    std::function<void()> failed;
+    // At most once, when playback could not start, with the status it ended with (an HRESULT).
+    std::function<void(long)> failed;
 };
 
 class PlaybackEngine;
