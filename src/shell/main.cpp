@@ -111,6 +111,7 @@ int main(int argc, char* argv[]) {
     lirawen::SingleInstance instance;
     const lirawen::SingleInstance::Outcome claimed =
         instance.claim(lirawen::SingleInstance::displayKey());
+    if (!instance.notes().isEmpty()) lirawen::useStartingConsole();
     for (const QString& note : instance.notes())
         QTextStream(stderr) << Program << ": " << note << "\n";
     if (claimed == lirawen::SingleInstance::Outcome::CameToFront) return 0;

@@ -2,7 +2,9 @@
 and one toolbar per session. Wine hands a web address to the host's opener, so the same stub
 `xdg-open` as on Linux records what the shell was asked to open."""
 
+import os
 import re
+import signal
 import time
 import unittest
 
@@ -71,6 +73,35 @@ class WindowsToolbar(unittest.TestCase):
         shown = self.session.run(["xdotool", "search", "--onlyvisible", "--name", "^ Lirawen"])
         self.assertEqual(len(shown.split()), 1)
         self.assertIsNone(self.bar.proc.poll())
+
+    def test_4_a_start_beside_a_stopped_toolbar_says_so_and_fails(self):
+        pids = self.toolbar_pids()
+        self.assertTrue(pids, "the toolbar's process was not found")
+        for pid in pids:
+            os.kill(pid, signal.SIGSTOP)
+        try:
+            second = self.session.windows([BINARY], timeout=120)
+        finally:
+            for pid in pids:
+                os.kill(pid, signal.SIGCONT)
+        self.assertEqual(second.returncode, 1, second.stderr)
+        self.assertIn(b"a running copy does not answer", second.stderr)
+        self.assertIsNone(self.bar.proc.poll())
+
+    def toolbar_pids(self):
+        """The Wine processes of this session's toolbar (the program itself, not its wrapper)."""
+        found = []
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                    if b"lirawen.exe" not in cmdline.read():
+                        continue
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if f"WINEPREFIX={self.session.prefix}".encode() in environ.read().split(b"\0"):
+                        found.append(int(entry))
+            except (OSError, ValueError):
+                continue
+        return found
 
 
 class CommandLine(unittest.TestCase):

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -15,6 +16,12 @@ class LinkOpener {
   public:
     using FailureHandler = std::function<void(const QString& link, const QString& reason)>;
     using StillOpeningHandler = std::function<void(const QString& link)>;
+
+    // A desktop that never finishes opening cannot pile up openers: past this many links on
+    // their way a new one is refused as not opened, and one still on its way after this long is
+    // reported once as still opening.
+    static constexpr int MostOpening = 4;
+    static constexpr std::chrono::milliseconds StillOpeningAfter{4000};
 
     virtual ~LinkOpener() = default;
     virtual void open(const QString& link, const QString& workingDirectory) = 0;

@@ -120,7 +120,7 @@ XdgLinkOpener::~XdgLinkOpener() = default;
 void XdgLinkOpener::open(const QString& link, const QString& workingDirectory) {
     // A link already on its way is not sent again, however often it is asked for.
     if (running_.contains(link)) return;
-    if (running_.size() >= MostRunning)
+    if (running_.size() >= MostOpening)
         return reportFailure(link, translated(TooMany).arg(running_.size()));
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(OpenerProgram));
     if (program.isEmpty()) return reportFailure(link, translated(NotInstalled));

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <chrono>
 
 #include "host/core/link_opener.h"
 
@@ -19,9 +18,6 @@ namespace lirawen {
 // not sent again, and past a few running openers a new link is refused as not opened.
 class XdgLinkOpener final : public LinkOpener {
   public:
-    static constexpr int MostRunning = 4;
-    static constexpr std::chrono::milliseconds StillOpeningAfter{4000};
-
     XdgLinkOpener();
     // Openers still running go on; they are no longer watched.
     ~XdgLinkOpener() override;

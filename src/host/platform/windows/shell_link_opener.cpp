@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 #include <array>
 #include <thread>
 
@@ -63,6 +64,9 @@ DWORD shellOpen(const std::wstring& link, const std::wstring& folder) {
     return error;
 }
 
+const char* const TooMany =
+    QT_TRANSLATE_NOOP("LinkOpener", "%1 other pages are still being opened");
+
 }  // namespace
 
 ShellLinkOpener::ShellLinkOpener() : self_(std::make_shared<ShellLinkOpener*>(this)) {}
@@ -71,7 +75,14 @@ ShellLinkOpener::~ShellLinkOpener() = default;
 
 void ShellLinkOpener::open(const QString& link, const QString& workingDirectory) {
     if (opening_.contains(link)) return;
-    opening_.insert(link);
+    if (opening_.size() >= MostOpening)
+        return reportFailure(
+            link, QCoreApplication::translate("LinkOpener", TooMany).arg(opening_.size()));
+    const quint64 opening = ++openings_;
+    opening_.insert(link, opening);
+    QTimer::singleShot(StillOpeningAfter, &timers_, [this, link, opening] {
+        if (opening_.value(link) == opening) reportStillOpening(link);
+    });
     const std::wstring file = link.toStdWString();
     const std::wstring folder = QDir::toNativeSeparators(workingDirectory).toStdWString();
     std::thread([file, folder, link, self = std::weak_ptr(self_)] {

@@ -1,6 +1,7 @@
 #include "host/platform/single_instance.h"
 
 #include <QWinEventNotifier>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -31,22 +32,28 @@ QString userSid() {
     return sid;
 }
 
+// How long a later start waits for the running copy, as on Linux.
+constexpr std::chrono::milliseconds AnswerTimeout{5000};
+
 std::wstring objectName(const QString& key, const char* what) {
     return (QStringLiteral("Local\\lirawen-") + key + u'-' + QLatin1String(what)).toStdWString();
 }
 
 }  // namespace
 
-// The running copy holds a named memory block with its process id and waits on a named event;
-// the system lets go of both when it ends in any way.
+// The running copy holds a named memory block with its process id and waits on a named event,
+// and answers on another once it has come to the front; the system lets go of all of them when
+// it ends in any way.
 struct SingleInstance::Claim {
     HANDLE block = nullptr;
     HANDLE front = nullptr;
+    HANDLE answered = nullptr;
     std::unique_ptr<QWinEventNotifier> notifier;
     QStringList notes;
 
     ~Claim() {
         notifier.reset();
+        if (answered) CloseHandle(answered);
         if (front) CloseHandle(front);
         if (block) CloseHandle(block);
     }
@@ -65,6 +72,7 @@ SingleInstance::Outcome SingleInstance::claim(const QString& key) {
     if (key.isEmpty()) return Outcome::Running;
     const std::wstring blockName = objectName(key, "instance");
     const std::wstring frontName = objectName(key, "front");
+    const std::wstring answeredName = objectName(key, "answered");
     claim_->block = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                        sizeof(DWORD), blockName.c_str());
     if (!claim_->block) return Outcome::Running;
@@ -75,27 +83,40 @@ SingleInstance::Outcome SingleInstance::claim(const QString& key) {
     if (!taken) {
         InterlockedExchange(pid, static_cast<LONG>(GetCurrentProcessId()));
         UnmapViewOfFile(const_cast<LONG*>(pid));
+        claim_->answered = CreateEventW(nullptr, FALSE, FALSE, answeredName.c_str());
         claim_->front = CreateEventW(nullptr, FALSE, FALSE, frontName.c_str());
         return Outcome::Running;
     }
-    // A copy that is just starting is given a moment to say who it is and to wait for requests.
+    // A copy that is just starting is given time to say who it is and to take requests; one
+    // that does not answer within it (stopped, or hanging) is said to, and this start ends.
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 800ms;
+    const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
     HANDLE front = nullptr;
+    HANDLE answered = nullptr;
     while (!(front = OpenEventW(EVENT_MODIFY_STATE, FALSE, frontName.c_str())) &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(20ms);
+    if (front) answered = OpenEventW(SYNCHRONIZE, FALSE, answeredName.c_str());
     // Only the program the user is working with may take the foreground: this start hands
     // that right to the running copy before asking it to come forward.
     if (const LONG running = InterlockedCompareExchange(pid, 0, 0))
         AllowSetForegroundWindow(static_cast<DWORD>(running));
     UnmapViewOfFile(const_cast<LONG*>(pid));
     CloseHandle(std::exchange(claim_->block, nullptr));
-    if (front) {
+    bool answer = false;
+    if (front && answered) {
         SetEvent(front);
-        CloseHandle(front);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        answer =
+            WaitForSingleObject(answered, static_cast<DWORD>(std::max<qint64>(left.count(), 0))) ==
+            WAIT_OBJECT_0;
     }
-    return Outcome::CameToFront;
+    if (front) CloseHandle(front);
+    if (answered) CloseHandle(answered);
+    if (answer) return Outcome::CameToFront;
+    claim_->notes << QStringLiteral("a running copy does not answer");
+    return Outcome::DoesNotAnswer;
 }
 
 const QStringList& SingleInstance::notes() const {
@@ -106,7 +127,10 @@ void SingleInstance::listen(std::function<void()> comeToFront) {
     if (!claim_->front) return;
     claim_->notifier = std::make_unique<QWinEventNotifier>(claim_->front);
     QObject::connect(claim_->notifier.get(), &QWinEventNotifier::activated,
-                     [comeToFront = std::move(comeToFront)] { comeToFront(); });
+                     [comeToFront = std::move(comeToFront), answered = claim_->answered] {
+                         comeToFront();
+                         SetEvent(answered);
+                     });
 }
 
 }  // namespace lirawen
