@@ -31,6 +31,8 @@ class LinkOpener {
     void onStillOpening(StillOpeningHandler handler) { stillOpening_ = std::move(handler); }
 
   protected:
+    // Past `MostOpening` links on their way, `link` is refused and reported as not opened.
+    bool refusedAsTooMany(const QString& link, qsizetype onTheirWay) const;
     void reportFailure(const QString& link, const QString& reason) const {
         if (failed_) failed_(link, reason);
     }

@@ -36,7 +36,8 @@ class StatusWatch final : public QObject {
             QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
             this);
         connect(service, &QDBusServiceWatcher::serviceRegistered, this, [this] { read(); });
-        connect(service, &QDBusServiceWatcher::serviceUnregistered, this, [this] { tell(false); });
+        connect(service, &QDBusServiceWatcher::serviceUnregistered, this,
+                [this] { changed_(false); });
         read();
     }
 
@@ -52,12 +53,10 @@ class StatusWatch final : public QObject {
                     finished->deleteLater();
                     const QDBusPendingReply<QVariantMap> reply = *finished;
                     const QVariantMap status = reply.isValid() ? reply.value() : QVariantMap();
-                    tell(status.value(QStringLiteral("IsEnabled")).toBool() ||
-                         status.value(QStringLiteral("ScreenReaderEnabled")).toBool());
+                    changed_(status.value(QStringLiteral("IsEnabled")).toBool() ||
+                             status.value(QStringLiteral("ScreenReaderEnabled")).toBool());
                 });
     }
-
-    void tell(bool active) { changed_(active); }
 
     std::function<void(bool)> changed_;
     QTimer reread_;

@@ -45,8 +45,6 @@ const char* const FolderGone =
 const char* const NotStarted = QT_TRANSLATE_NOOP("LinkOpener", "xdg-open could not be started: %1");
 const char* const OtherStatus = QT_TRANSLATE_NOOP("LinkOpener", "xdg-open ended with status %1");
 const char* const Signalled = QT_TRANSLATE_NOOP("LinkOpener", "xdg-open was ended by signal %1");
-const char* const TooMany =
-    QT_TRANSLATE_NOOP("LinkOpener", "%1 other pages are still being opened");
 
 QString translated(const char* text) {
     return QCoreApplication::translate("LinkOpener", text);
@@ -120,8 +118,7 @@ XdgLinkOpener::~XdgLinkOpener() = default;
 void XdgLinkOpener::open(const QString& link, const QString& workingDirectory) {
     // A link already on its way is not sent again, however often it is asked for.
     if (running_.contains(link)) return;
-    if (running_.size() >= MostOpening)
-        return reportFailure(link, translated(TooMany).arg(running_.size()));
+    if (refusedAsTooMany(link, running_.size())) return;
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(OpenerProgram));
     if (program.isEmpty()) return reportFailure(link, translated(NotInstalled));
     if (!QFileInfo(workingDirectory).isDir())

@@ -64,9 +64,6 @@ DWORD shellOpen(const std::wstring& link, const std::wstring& folder) {
     return error;
 }
 
-const char* const TooMany =
-    QT_TRANSLATE_NOOP("LinkOpener", "%1 other pages are still being opened");
-
 }  // namespace
 
 ShellLinkOpener::ShellLinkOpener() : self_(std::make_shared<ShellLinkOpener*>(this)) {}
@@ -75,9 +72,7 @@ ShellLinkOpener::~ShellLinkOpener() = default;
 
 void ShellLinkOpener::open(const QString& link, const QString& workingDirectory) {
     if (opening_.contains(link)) return;
-    if (opening_.size() >= MostOpening)
-        return reportFailure(
-            link, QCoreApplication::translate("LinkOpener", TooMany).arg(opening_.size()));
+    if (refusedAsTooMany(link, opening_.size())) return;
     const quint64 opening = ++openings_;
     opening_.insert(link, opening);
     QTimer::singleShot(StillOpeningAfter, &timers_, [this, link, opening] {
