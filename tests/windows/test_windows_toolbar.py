@@ -16,6 +16,10 @@ from xsession import OpenerStub
 CLIENT_SIZE = (1018, 80)
 # The book strip shows ten books; a press of its scroll button slides it by ten.
 BOOKS_IN_VIEW = 10
+# The toolbar refuses a link while four others are on their way to the shell, and Wine's shell
+# can take a good part of a second for each under load: the clicks wait until no more than this
+# many of their requests are still to come.
+UNANSWERED_CLICKS = 2
 
 
 class WindowsToolbar(unittest.TestCase):
@@ -57,6 +61,7 @@ class WindowsToolbar(unittest.TestCase):
                 if x + width > CHAPTER_VIEW[1]:
                     self.bar.click(*centre(SCROLL_BUTTONS["VerseScrollRight"]))
                     chapter_offset -= CHAPTER_STEP
+                self.opener.wait_for(len(expected) - UNANSWERED_CLICKS, timeout=120)
                 self.bar.click(*centre(chapter_rect(chapter, chapter_offset)))
                 expected.append(self.links.link(book, chapter))
             # Each book's requests are in before the next book rewrites the links.
