@@ -12,10 +12,13 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 upstream=${upstream#*:}
 
-# Only Core, Gui, Widgets and Network, with Qt's bundled third-party libraries. Tablet input is
-# off because Debian's source drops the header it needs; the XPM reader stays, as drag and drop
-# (which Qt's widgets do not build without) needs it; with Direct2D off, the DirectWrite font
-# database must be off too, or the platform plugin asks for a class that is not built.
+# Only Core, Gui and Widgets, with Qt's bundled third-party libraries. Tablet input is off because
+# Debian's source drops the header it needs; the XPM reader stays, as drag and drop (which Qt's
+# widgets do not build without) needs it; with Direct2D off, the DirectWrite font database must be
+# off too, or the platform plugin asks for a class that is not built. What the toolbar never uses
+# is off so that a machine without the cache builds it in time: the network, FreeType (Windows
+# draws text through GDI), Markdown, PDF, style sheets, the Fusion style and the stock dialogs and
+# widgets it has none of.
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
@@ -28,6 +31,13 @@ options=(
   -DFEATURE_directwrite3=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_imageformat_bmp=ON -DFEATURE_imageformat_ppm=OFF
   -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_network=OFF -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_style_fusion=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
 )
 key=$(printf '%s\n' "$version" "${options[@]}" "$(cat "$root/cmake/mingw-w64-x86_64.cmake")" \
   | sha256sum | cut -c1-12)
