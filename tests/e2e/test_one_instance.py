@@ -48,17 +48,18 @@ class OneInstance(unittest.TestCase):
         base = os.path.join(folder, f"lirawen-x11{self.session.display}")
         return base + ".lock", base + ".socket"
 
+    # Both start in the session's own folder, where a relative runtime folder lands.
     def first(self, runtime=None, wrapper=()):
         """The running toolbar, with XDG_RUNTIME_DIR set to `runtime` (None: unset)."""
         env, wrapper = self.runtime_env(runtime, wrapper)
-        bar = Toolbar(self.session, extra_env=env, wrapper=wrapper)
+        bar = Toolbar(self.session, extra_env=env, wrapper=wrapper, cwd=self.tmp)
         self.addCleanup(self.session.stop, bar.proc)
         return bar
 
     def later_start(self, runtime=None, wrapper=()):
         env, wrapper = self.runtime_env(runtime, wrapper)
         return subprocess.run([*wrapper, PROGRAM], env=dict(self.session.env, **env),
-                              capture_output=True, text=True, timeout=60)
+                              cwd=self.tmp, capture_output=True, text=True, timeout=60)
 
     @staticmethod
     def runtime_env(runtime, wrapper):
