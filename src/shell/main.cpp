@@ -5,6 +5,7 @@
 
 #include "controls/buttonex/button_ex.h"
 #include "host/core/units.h"
+#include "host/platform/assistive_technology.h"
 #include "host/platform/console.h"
 #include "host/platform/desktop_link_opener.h"
 #include "host/platform/display_loss.h"
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
     const lirawen::ParsedCommandLine line = parsedCommandLine(argc, argv);
     if (const int status = answerCommandLine(line, argc, argv); status >= 0) return status;
     if (!lirawen::selectWindowingPlatform()) return 1;
+    lirawen::stayOnTheAccessibilityBus();
     lirawen::SingleInstance instance;
     const lirawen::SingleInstance::Outcome claimed =
         instance.claim(lirawen::SingleInstance::displayKey());

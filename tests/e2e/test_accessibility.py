@@ -236,5 +236,23 @@ class GuidanceWindow(unittest.TestCase):
         self.assertIn("download", parts[1][2])
 
 
+class LateAssistiveTechnology(unittest.TestCase):
+
+    def test_one_started_after_the_toolbar_finds_it(self):
+        # The desktop's accessibility bus runs with nobody listening, as the toolbar starts.
+        enable_assistive_technology(False)
+        self.addCleanup(enable_assistive_technology)
+        session = XSession()
+        self.addCleanup(session.close)
+        bar = Toolbar(session)
+        # The toolbar is drawn, and has read the bus's status, before the listener comes.
+        time.sleep(QUIET)
+        enable_assistive_technology()
+        app = application(bar.proc.pid)
+        self.assertIsNotNone(app, "the toolbar is not on the accessibility bus")
+        self.assertIn(("push button", "Chapter 1"),
+                      [(n.getRoleName(), n.name) for n in descendants(app)])
+
+
 if __name__ == "__main__":
     unittest.main()

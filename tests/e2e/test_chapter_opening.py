@@ -20,7 +20,11 @@ class ChapterOpening(unittest.TestCase):
     def setUp(self):
         self.session = XSession()
         self.addCleanup(self.session.close)
-        self.opener = OpenerStub(self.session)
+        # The stub also writes down what the toolbar sets for its own Qt alone.
+        self.opener_env = os.path.join(self.session.tmp, "opener.env")
+        self.opener = OpenerStub(self.session, then=(
+            'printf "%s\\n" "${QT_QPA_PLATFORM-unset}" "${QT_LINUX_ACCESSIBILITY_ALWAYS_ON-unset}"'
+            f' > "{self.opener_env}"'))
         # Started elsewhere than its own folder, so only the program can choose that folder.
         self.bar = Toolbar(self.session, extra_env=self.opener.env, cwd=self.session.tmp)
 
@@ -59,6 +63,13 @@ class ChapterOpening(unittest.TestCase):
         self.press("VerseScrollRight", times=6)
         self.chapter(150, offset=-5 * CHAPTER_STEP)
         self.assert_requests(self.links.link("Awit", 1), self.links.link("Awit", 150))
+
+    def test_the_opener_gets_the_environment_the_toolbar_was_started_with(self):
+        self.chapter(3)
+        self.assertTrue(wait_until(lambda: os.path.exists(self.opener_env)))
+        written = wait_until(lambda: (lambda t: t if t.endswith("\n") else None)(
+            open(self.opener_env, encoding="utf-8").read()))
+        self.assertEqual(written, "unset\nunset\n")
 
     def test_the_same_chapter_twice_makes_two_identical_requests(self):
         self.chapter(7)

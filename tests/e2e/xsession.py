@@ -73,6 +73,8 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        # The program decides this itself where the user has not.
+        self.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         # The tests read the program's own texts in English, whatever language runs them.
         self.env.pop("LANGUAGE", None)
         self.env["LC_ALL"] = "C.UTF-8"

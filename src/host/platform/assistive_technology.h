@@ -4,6 +4,10 @@
 
 namespace lirawen {
 
+// Before the application exists: keeps the program on the accessibility bus whenever the desktop
+// has one, so that an assistive technology that starts after the program still finds it.
+void stayOnTheAccessibilityBus();
+
 // Tells `changed` whether assistive technology (a screen reader, for one) is active: at once,
 // then whenever the platform says that it started or went. Called once, after the application
 // object exists.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
+#include <map>
 
 #include "host/platform/linux/display_session.h"
+#include "host/platform/linux/own_environment.h"
 #include "host/platform/single_instance.h"
 
 namespace lirawen {
@@ -71,6 +73,48 @@ TEST(SingleInstance, OneKeyForEachDisplay) {
     }
     for (int i = 0; i < 3; ++i)
         saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+}
+
+TEST(OwnEnvironment, ProgramsItStartsGetTheValuesItWasStartedWith) {
+    struct Case {
+        const char* name;
+        const char* before;  // null: unset
+        int settings;
+    };
+    const Case cases[] = {
+        {"LIRAWEN_TEST_WAS_UNSET", nullptr, 1},
+        {"LIRAWEN_TEST_WAS_SET", "the user's", 1},
+        {"LIRAWEN_TEST_WAS_EMPTY", "", 1},
+        {"LIRAWEN_TEST_SET_TWICE", "the user's", 2},
+    };
+    for (const Case& c : cases) {
+        if (c.before)
+            qputenv(c.name, c.before);
+        else
+            qunsetenv(c.name);
+        for (int i = 0; i < c.settings; ++i)
+            setForThisProgram(c.name, "the program's " + QByteArray::number(i));
+    }
+    qputenv("LIRAWEN_TEST_UNTOUCHED", "as it is");
+
+    StartedProgramEnvironment environment;
+    std::multimap<QByteArray, QByteArray> seen;
+    for (char** entry = environment.get(); *entry; ++entry) {
+        const QByteArray variable(*entry);
+        const qsizetype equals = variable.indexOf('=');
+        seen.emplace(variable.left(equals), variable.mid(equals + 1));
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(qgetenv(c.name), "the program's " + QByteArray::number(c.settings - 1)) << c.name;
+        ASSERT_EQ(seen.count(c.name), c.before ? 1U : 0U) << c.name;
+        if (c.before) {
+            EXPECT_EQ(seen.find(c.name)->second, c.before) << c.name;
+        }
+    }
+    ASSERT_EQ(seen.count("LIRAWEN_TEST_UNTOUCHED"), 1U);
+    EXPECT_EQ(seen.find("LIRAWEN_TEST_UNTOUCHED")->second, "as it is");
+    for (const Case& c : cases) qunsetenv(c.name);
+    qunsetenv("LIRAWEN_TEST_UNTOUCHED");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include "host/platform/linux/own_environment.h"
+
 namespace lirawen {
 
 namespace {
@@ -19,6 +21,7 @@ namespace {
 const QString Service = QStringLiteral("org.a11y.Bus");
 const QString Path = QStringLiteral("/org/a11y/bus");
 const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const char* const AlwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
 
 class StatusWatch final : public QObject {
   public:
@@ -63,6 +66,12 @@ class StatusWatch final : public QObject {
 };
 
 }  // namespace
+
+void stayOnTheAccessibilityBus() {
+    // Qt reads the bus's status once, as it starts or as the bus appears, and joins the bus only
+    // if an assistive technology is already there; a user's own setting is left as it is.
+    if (!qEnvironmentVariableIsSet(AlwaysOn)) setForThisProgram(AlwaysOn, "1");
+}
 
 void watchAssistiveTechnology(std::function<void(bool)> changed) {
     new StatusWatch(std::move(changed));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/platform/linux/display_session.h"
+#include "host/platform/linux/own_environment.h"
 
 namespace lirawen {
 
@@ -73,7 +74,7 @@ DisplaySession currentDisplaySession() {
 
 bool selectWindowingPlatform() {
     const PlatformChoice choice = choosePlatform(currentDisplaySession());
-    if (choice.platform) qputenv("QT_QPA_PLATFORM", choice.platform);
+    if (choice.platform) setForThisProgram("QT_QPA_PLATFORM", choice.platform);
     if (choice.noDisplay)
         std::fputs(choice.notice, stderr);
     else

@@ -16,8 +16,7 @@
 #include <thread>
 
 #include "host/platform/desktop_link_opener.h"
-
-extern char** environ;
+#include "host/platform/linux/own_environment.h"
 
 namespace lirawen {
 
@@ -87,8 +86,10 @@ Spawned spawn(const QString& program, const QString& link, const QString& folder
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    StartedProgramEnvironment environment;
     Spawned result;
-    result.error = posix_spawn(&result.pid, path.constData(), &actions, &attributes, argv, environ);
+    result.error =
+        posix_spawn(&result.pid, path.constData(), &actions, &attributes, argv, environment.get());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return result;

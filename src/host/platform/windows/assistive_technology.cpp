@@ -23,6 +23,10 @@ class Watch final : public QAccessible::ActivationObserver {
 
 }  // namespace
 
+// UI Automation asks the program's windows whenever a client comes, however late: nothing has to
+// be kept open for it.
+void stayOnTheAccessibilityBus() {}
+
 void watchAssistiveTechnology(std::function<void(bool)> changed) {
     static Watch watch(std::move(changed));
 }
