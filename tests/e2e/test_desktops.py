@@ -178,6 +178,9 @@ class UnderWindowManager(unittest.TestCase):
             self.bar.click(*BACKGROUND_POINT)
             focused = wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).strip()
                                  == str(self.bar.window))
+        # Alt+F4 closes the window the window manager holds active, which it may learn a little
+        # after the focus has moved.
+        focused = focused and wait_until(lambda: self.active_window() == self.bar.window)
         self.assertTrue(focused, f"the toolbar {self.bar.window} ({self.bar.window:#x}) did "
                         "not get the keyboard focus; it is on "
                         + self.session.run(["xdotool", "getwindowfocus"])
@@ -185,6 +188,11 @@ class UnderWindowManager(unittest.TestCase):
         self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")
         self.assertEqual(self.bar.proc.returncode, 0)
+
+    def active_window(self):
+        found = re.search(r"window id # (0x[0-9a-f]+)",
+                          self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]))
+        return int(found.group(1), 16) if found else None
 
 
 if __name__ == "__main__":
