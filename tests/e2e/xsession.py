@@ -358,8 +358,12 @@ class Toolbar:
             [*wrapper, binary or os.environ["LIRAWEN_BINARY"], *args], env=env, cwd=cwd)
         self.window = session.find_window(self.TITLE, timeout)
         if self.window is None:
+            status = self.proc.poll()
             with open(self.proc.log, encoding="utf-8", errors="replace") as err:
-                raise RuntimeError("the toolbar window did not appear: " + err.read())
+                raise RuntimeError(
+                    "the toolbar window did not appear; the program "
+                    + ("is still running" if status is None else f"ended with status {status}")
+                    + ": " + err.read())
         self.origin = session.geometry(self.window)[:2]
 
     def wait_drawn(self, probe):
