@@ -18,7 +18,7 @@ upstream=${upstream#*:}
 # off too, or the platform plugin asks for a class that is not built. What the toolbar never uses
 # is off so that a machine without the cache builds it in time: the network, FreeType (Windows
 # draws text through GDI), Markdown, PDF, style sheets, the Fusion style and the stock dialogs and
-# widgets it has none of.
+# widgets it has none of (but the input dialog, which the system's style plugin includes).
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
@@ -34,7 +34,7 @@ options=(
   -DFEATURE_network=OFF -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_style_stylesheet=OFF
   -DFEATURE_style_fusion=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
-  -DFEATURE_filedialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_progressdialog=OFF
   -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF
   -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
   -DFEATURE_toolbox=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
@@ -69,6 +69,9 @@ fi
 qtsrc=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -1)
 
 build="$work/build"
+# The options come from this script alone, not from what an earlier configure left in the cache
+# (an option taken out would stay set); the compiled objects are kept.
+rm -f "$build/CMakeCache.txt"
 cmake -S "$qtsrc" -B "$build" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
