@@ -15,10 +15,11 @@ upstream=${upstream#*:}
 # Only Core, Gui and Widgets, with Qt's bundled third-party libraries. Tablet input is off because
 # Debian's source drops the header it needs; the XPM reader stays, as drag and drop (which Qt's
 # widgets do not build without) needs it; with Direct2D off, the DirectWrite font database must be
-# off too, or the platform plugin asks for a class that is not built. What the toolbar never uses
-# is off so that a machine without the cache builds it in time: the network, FreeType (Windows
-# draws text through GDI), Markdown, PDF, style sheets, the Fusion style and the stock dialogs and
-# widgets it has none of (but the input dialog, which the system's style plugin includes).
+# off too, or the platform plugin asks for a class that is not built. FreeType stays for the
+# offscreen platform the unit tests draw on. What the toolbar never uses is off, so that a machine
+# without the cache builds it in time: the network, Markdown, PDF, style sheets, the Fusion style
+# and the stock dialogs and widgets it has none of (but the input dialog, which the system's style
+# plugin includes).
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
@@ -31,7 +32,7 @@ options=(
   -DFEATURE_directwrite3=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_imageformat_bmp=ON -DFEATURE_imageformat_ppm=OFF
   -DFEATURE_imageformat_xbm=OFF
-  -DFEATURE_network=OFF -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_network=OFF -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_style_stylesheet=OFF
   -DFEATURE_style_fusion=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
   -DFEATURE_filedialog=OFF -DFEATURE_progressdialog=OFF

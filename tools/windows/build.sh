@@ -18,6 +18,11 @@ cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLIRAWEN_BUILD_TESTS=OFF -DLIRAWEN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$host" --target lirawen_layout lirawen_strikes
 
+# A build folder configured against another Qt (one of other options) is configured afresh:
+# its cache would hold on to the other Qt.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt"; then
+    rm -f "$build/CMakeCache.txt"
+fi
 # Qt's own toolchain file finds the cross-built Qt and hands on to the compilers' one.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${LIRAWEN_BUILD_TYPE:-Release} \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
