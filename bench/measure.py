@@ -11,10 +11,12 @@ virtual display of its own (Xvfb, no window manager):
   them bare_poll --timer-only (the 1 ms timer alone) and bare_wakeup (a process that only wakes
   every millisecond: the least any 1 ms timer costs), all four running;
 - the Google Benchmark programs;
-- the guidance video beside mpv's own player (guidance_measure.py).
+- the guidance video beside mpv's own player (guidance_measure.py);
+- asked for alone, as it needs the Windows build: the Windows toolbar's start and memory beside
+  the bare window built the same way, under Wine (wine_measure.py).
 
 Usage: measure.py BUILD_DIR [--runs N] [--rounds N] [--seconds S]
-                   [--only start|hover|benchmarks|guidance]
+                   [--only start|hover|benchmarks|guidance|wine]
 """
 
 import argparse
@@ -38,8 +40,10 @@ AWAY = (1200, 700)
 SWEEP_ROWS = (25, 69)
 # The hover goals: at rest, a share of the bare poll's CPU and wake-ups in the span; sweeping,
 # a share of its CPU.
-GOALS = {"start": 1.10, "memory": 1.10, "rest": 0.02, "rest_wakeups": 10, "sweep": 0.5}
-PARTS = ("start", "hover", "benchmarks", "guidance")
+GOALS = {"start": 1.10, "memory": 1.10, "rest": 0.02, "rest_wakeups": 10, "sweep": 0.5,
+         "wine": 1.0}
+PARTS = ("start", "hover", "benchmarks", "guidance", "wine")
+EVERY_DAY = ("start", "hover", "benchmarks", "guidance")
 
 
 def spread(values):
@@ -178,7 +182,7 @@ def main():
     parser.add_argument("--only", choices=PARTS, action="append",
                         help="measure only this part (may be given more than once)")
     args = parser.parse_args()
-    parts = set(args.only or PARTS)
+    parts = set(args.only or EVERY_DAY)
     build = os.path.abspath(args.build)
     lirawen = os.path.join(build, "src", "shell", "lirawen")
     bare_window = os.path.join(build, "bench", "bare_window")
@@ -221,12 +225,18 @@ def main():
         print(f"  {'':<44}{'time':>12}{'CPU':>12}")
         for name, real, cpu, unit in benchmarks:
             print(f"  {name:<44}{real:>12.1f}{cpu:>12.1f}  {unit}")
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.stdout.flush()
     if "guidance" in parts:
         # In a process of its own: it moves into a network namespace to serve the built-in
         # address.
-        sys.stdout.flush()
-        subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                     "guidance_measure.py"), build], check=True)
+        subprocess.run([sys.executable, os.path.join(here, "guidance_measure.py"), build],
+                       check=True)
+    if "wine" in parts:
+        windows_build = os.environ.get("LIRAWEN_WINDOWS_BUILD",
+                                       os.path.join(here, "..", "build", "windows"))
+        subprocess.run([sys.executable, os.path.join(here, "wine_measure.py"), build,
+                        windows_build, "--runs", str(args.runs)], check=True)
     print(f"\nload average {os.getloadavg()[0]:.2f} at the end")
 
 

@@ -4,7 +4,9 @@
 # Arguments after the folder go to measure.py.
 #
 #   bench/measure.sh [BUILD_DIR] [--runs N] [--rounds N] [--seconds S] [--repetitions N]
-#                    [--only start|hover|benchmarks|guidance]...
+#                    [--only start|hover|benchmarks|guidance|wine]...
+#
+# The wine part, asked for alone, cross-builds the Windows toolbar first (tools/windows/build.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-release}
@@ -15,6 +17,7 @@ declare -A part_targets=(
     [hover]="lirawen bare_poll bare_wakeup"
     [benchmarks]="bench_redraw bench_hover_tick bench_form1_build bench_picture_decode"
     [guidance]="lirawen frame_watch player_probe"
+    [wine]="paint_watch"
 )
 parts=()
 args=("$@")
@@ -22,6 +25,9 @@ for ((i = 0; i < ${#args[@]}; i++)); do
     [ "${args[i]}" = --only ] && parts+=("${args[i + 1]:-}")
 done
 [ ${#parts[@]} -eq 0 ] && parts=(start hover benchmarks guidance)
+for part in "${parts[@]}"; do
+    [ "$part" = wine ] && "$root/tools/windows/build.sh" >/dev/null
+done
 targets=()
 for part in "${parts[@]}"; do
     [ -n "${part_targets[$part]:-}" ] && targets+=(${part_targets[$part]})

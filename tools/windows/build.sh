@@ -28,7 +28,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${LIRAWEN_BUILD_TYPE:-Release
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DLIRAWEN_HOST_BUILD="$root/$host" -DLIRAWEN_BUILD_BENCHMARKS=OFF \
+    -DLIRAWEN_HOST_BUILD="$root/$host" -DLIRAWEN_BUILD_BENCHMARKS=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/windows/wine-run.sh" \
     -DLIRAWEN_WERROR=${LIRAWEN_WERROR:-OFF} >/dev/null
 cmake --build "$build"
