@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the build under Wine, in a Wine prefix of the build's own so that the
-# user's is never touched, with Wine's own messages off. ctest runs every Windows test through it.
+# user's is never touched, and with Wine's own messages off but one: a library the program cannot
+# load, for which Wine would otherwise end it without a word. ctest runs every Windows test
+# through it.
 #   LIRAWEN_WINEPREFIX  the prefix (default: build/windows/wineprefix under the checkout)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=${LIRAWEN_WINEPREFIX:-$root/build/windows/wineprefix}
-export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDEBUG=${WINEDEBUG:--all,err+module}
 # No browser engine or .NET runtime is wanted, so Wine never asks to install one.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
