@@ -1,6 +1,7 @@
 """The Windows packages: the installer installs silently into a fresh Wine prefix for the current
-user, the installed program starts and loads exactly the libraries the package carries, and the
-uninstaller leaves nothing behind; the zip holds the same files."""
+user, the installed program starts and loads exactly the libraries the package carries (and
+none of the guidance video's until it plays), and the uninstaller leaves nothing behind; the zip
+holds the same files."""
 
 import glob
 import os
@@ -63,6 +64,11 @@ class Installer(unittest.TestCase):
         self.assertEqual(loaded_from_package, carried, bar.stderr()[-3000:])
         self.assertEqual({path for path in loaded if "/programs/lirawen/" not in path
                           and "/windows/" not in path}, set())
+        # The guidance video's system libraries wait for the guidance window.
+        system = {name.lower() for name in
+                  re.findall(r'Loaded L"[^"]*?([^"\\]+)" at \S+: builtin', bar.stderr())}
+        self.assertIn("user32.dll", system)
+        self.assertEqual(system & {"winhttp.dll", "mfplat.dll", "mf.dll"}, set())
         self.session.stop(bar.proc)
 
         uninstaller = os.path.join(folder, "Uninstall.exe")

@@ -37,7 +37,8 @@ class ReadRequest final : public ComObject<IUnknown> {
 class HttpByteStream final : public ComObject<IMFByteStream> {
   public:
     static ComPtr<HttpByteStream> get(const std::wstring& url, IMFAsyncCallback* answered);
-    explicit HttpByteStream(IMFAsyncCallback* answered) : answered_(answered) {}
+    HttpByteStream(const WinHttp& http, IMFAsyncCallback* answered)
+        : http_(http), answered_(answered) {}
 
     STDMETHODIMP GetCapabilities(DWORD* capabilities) override;
     STDMETHODIMP GetLength(QWORD* length) override;
@@ -82,6 +83,7 @@ class HttpByteStream final : public ComObject<IMFByteStream> {
     ULONG copy(QWORD position, BYTE* buffer, ULONG size) const;
     std::vector<PendingRead> takeAnswerableReads();
 
+    const WinHttp& http_;
     std::mutex mutex_;
     std::condition_variable arrived_;
     ComPtr<IMFAsyncCallback> answered_;
@@ -94,19 +96,21 @@ class HttpByteStream final : public ComObject<IMFByteStream> {
     QWORD position_ = 0;
     bool finished_ = false;
     HRESULT result_ = S_OK;
-    // A thread is inside WinHttpReadData, and the read it issued has already completed.
+    // A thread is inside WinHTTP's read call, and the read it issued has already completed.
     bool issuing_ = false;
     bool completedMeanwhile_ = false;
     std::deque<PendingRead> pending_;
 };
 
 ComPtr<HttpByteStream> HttpByteStream::get(const std::wstring& url, IMFAsyncCallback* answered) {
+    const WinHttp* const http = winHttp();
+    if (!http) return nullptr;
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = static_cast<DWORD>(-1);
     parts.dwUrlPathLength = static_cast<DWORD>(-1);
     parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-    if (!WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts) ||
+    if (!http->crackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts) ||
         parts.nScheme != INTERNET_SCHEME_HTTP || parts.dwHostNameLength == 0)
         return nullptr;
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
@@ -114,41 +118,41 @@ ComPtr<HttpByteStream> HttpByteStream::get(const std::wstring& url, IMFAsyncCall
     path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
     if (path.empty()) path = L"/";
 
-    ComPtr<HttpByteStream> stream = make<HttpByteStream>(answered);
+    ComPtr<HttpByteStream> stream = make<HttpByteStream>(*http, answered);
     // No lock is needed until the request is sent: WinHTTP reports nothing before.
     HttpByteStream& s = *stream.Get();
-    s.session_ = WinHttpOpen(L"Lirawen", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                             WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
+    s.session_ = http->open(L"Lirawen", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                            WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
     if (!s.session_) return nullptr;
-    WinHttpSetTimeouts(s.session_, NetworkTimeoutMs, NetworkTimeoutMs, NetworkTimeoutMs,
-                       NetworkTimeoutMs);
-    s.connection_ = WinHttpConnect(s.session_, host.c_str(), parts.nPort, 0);
+    http->setTimeouts(s.session_, NetworkTimeoutMs, NetworkTimeoutMs, NetworkTimeoutMs,
+                      NetworkTimeoutMs);
+    s.connection_ = http->connect(s.session_, host.c_str(), parts.nPort, 0);
     if (s.connection_)
-        s.request_ = WinHttpOpenRequest(s.connection_, L"GET", path.c_str(), nullptr,
-                                        WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, 0);
+        s.request_ = http->openRequest(s.connection_, L"GET", path.c_str(), nullptr,
+                                       WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, 0);
     if (!s.request_) {
-        if (s.connection_) WinHttpCloseHandle(s.connection_);
-        WinHttpCloseHandle(s.session_);
+        if (s.connection_) http->closeHandle(s.connection_);
+        http->closeHandle(s.session_);
         return nullptr;
     }
     // Closing a request does not end its wait for the answer in Wine, so that wait has a limit
     // of its own as well.
     DWORD timeout = NetworkTimeoutMs;
-    WinHttpSetOption(s.request_, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &timeout, sizeof timeout);
+    http->setOption(s.request_, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &timeout, sizeof timeout);
     DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
-    WinHttpSetOption(s.request_, WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never);
+    http->setOption(s.request_, WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never);
     DWORD disabled =
         WINHTTP_DISABLE_REDIRECTS | WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_AUTHENTICATION;
-    WinHttpSetOption(s.request_, WINHTTP_OPTION_DISABLE_FEATURE, &disabled, sizeof disabled);
+    http->setOption(s.request_, WINHTTP_OPTION_DISABLE_FEATURE, &disabled, sizeof disabled);
     // The request handle holds a reference until WinHTTP reports it closing.
     auto context = reinterpret_cast<DWORD_PTR>(&s);
-    WinHttpSetOption(s.request_, WINHTTP_OPTION_CONTEXT_VALUE, &context, sizeof context);
+    http->setOption(s.request_, WINHTTP_OPTION_CONTEXT_VALUE, &context, sizeof context);
     s.AddRef();
-    WinHttpSetStatusCallback(s.request_, &HttpByteStream::status,
-                             WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS | WINHTTP_CALLBACK_FLAG_HANDLES,
-                             0);
-    if (!WinHttpSendRequest(s.request_, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA,
-                            0, 0, context)) {
+    http->setStatusCallback(s.request_, &HttpByteStream::status,
+                            WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS | WINHTTP_CALLBACK_FLAG_HANDLES,
+                            0);
+    if (!http->sendRequest(s.request_, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0,
+                           0, context)) {
         s.finish(HRESULT_FROM_WIN32(GetLastError()));
         return nullptr;
     }
@@ -167,7 +171,7 @@ void CALLBACK HttpByteStream::status(HINTERNET handle, DWORD_PTR context, DWORD 
     ComPtr<HttpByteStream> keep(stream);
     switch (status) {
         case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
-            if (!WinHttpReceiveResponse(handle, nullptr))
+            if (!stream->http_.receiveResponse(handle, nullptr))
                 stream->finish(HRESULT_FROM_WIN32(GetLastError()));
             break;
         case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
@@ -187,14 +191,14 @@ void CALLBACK HttpByteStream::status(HINTERNET handle, DWORD_PTR context, DWORD 
 void HttpByteStream::headersAvailable(HINTERNET request) {
     DWORD code = 0;
     DWORD size = sizeof code;
-    if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                             WINHTTP_HEADER_NAME_BY_INDEX, &code, &size, WINHTTP_NO_HEADER_INDEX))
+    if (!http_.queryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                            WINHTTP_HEADER_NAME_BY_INDEX, &code, &size, WINHTTP_NO_HEADER_INDEX))
         return finish(NotPlayable);
     if (code != 200) return finish(httpStatusError(code));
     wchar_t text[32] = {};
     size = sizeof text;
-    if (WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX,
-                            text, &size, WINHTTP_NO_HEADER_INDEX)) {
+    if (http_.queryHeaders(request, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX,
+                           text, &size, WINHTTP_NO_HEADER_INDEX)) {
         const QWORD length = std::wcstoull(text, nullptr, 10);
         std::lock_guard lock(mutex_);
         length_ = std::min<QWORD>(length, MaxDownload);
@@ -213,7 +217,7 @@ void HttpByteStream::readMore(HINTERNET request) {
         issuing_ = true;
     }
     for (;;) {
-        const bool issued = WinHttpReadData(request, chunk_.data(), ReadChunk, nullptr);
+        const bool issued = http_.readData(request, chunk_.data(), ReadChunk, nullptr);
         const DWORD error = GetLastError();
         std::unique_lock lock(mutex_);
         if (issued && completedMeanwhile_) {
@@ -269,9 +273,9 @@ void HttpByteStream::finish(HRESULT result) {
     arrived_.notify_all();
     answer(FAILED(result) ? result : NotPlayable);
     for (const PendingRead& read : answerable) mf().invokeCallback(read.result.Get());
-    if (request) WinHttpCloseHandle(request);
-    if (connection) WinHttpCloseHandle(connection);
-    if (session) WinHttpCloseHandle(session);
+    if (request) http_.closeHandle(request);
+    if (connection) http_.closeHandle(connection);
+    if (session) http_.closeHandle(session);
 }
 
 // Invoked once; a body that ends before its headers were answered is no answer.

@@ -52,6 +52,27 @@ struct MediaFoundation {
 // Called only once startMediaFoundation() has succeeded.
 const MediaFoundation& mf();
 
+// The WinHTTP functions called here, looked up as the first web address is opened, for the same
+// reason: a toolbar that never plays the guidance video over the web never loads WinHTTP and the
+// libraries it brings.
+struct WinHttp {
+    decltype(&::WinHttpCrackUrl) crackUrl;
+    decltype(&::WinHttpOpen) open;
+    decltype(&::WinHttpSetTimeouts) setTimeouts;
+    decltype(&::WinHttpConnect) connect;
+    decltype(&::WinHttpOpenRequest) openRequest;
+    decltype(&::WinHttpSetOption) setOption;
+    decltype(&::WinHttpSetStatusCallback) setStatusCallback;
+    decltype(&::WinHttpSendRequest) sendRequest;
+    decltype(&::WinHttpReceiveResponse) receiveResponse;
+    decltype(&::WinHttpQueryHeaders) queryHeaders;
+    decltype(&::WinHttpReadData) readData;
+    decltype(&::WinHttpCloseHandle) closeHandle;
+};
+
+// Null where WinHTTP cannot be loaded.
+const WinHttp* winHttp();
+
 // Reference counting and QueryInterface for the objects made here: each derives from its one
 // most derived interface and answers for it and the interfaces it extends.
 template <typename Interface, typename... Extended>

@@ -2,23 +2,36 @@
 #include "host/platform/windows/media_foundation_session.h"
 
 #include <optional>
-#include <type_traits>
 
 namespace lirawen {
 
 namespace {
 
-std::optional<MediaFoundation> loadMediaFoundation() {
-    HMODULE platform = LoadLibraryExW(L"mfplat.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    HMODULE core = LoadLibraryExW(L"mf.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!platform || !core) return std::nullopt;
-    bool complete = true;
-    auto resolve = [&complete](auto& function, HMODULE module, const char* name) {
+HMODULE systemLibrary(const wchar_t* name) {
+    return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+// Looks functions up and remembers whether every one was found.
+class Resolver {
+  public:
+    template <typename Function>
+    void operator()(Function& function, HMODULE module, const char* name) {
         // Through void (*)(), the one function pointer type GCC casts to any other silently.
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-            reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-        complete = complete && function != nullptr;
-    };
+        function =
+            reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+        complete_ = complete_ && function != nullptr;
+    }
+    bool complete() const { return complete_; }
+
+  private:
+    bool complete_ = true;
+};
+
+std::optional<MediaFoundation> loadMediaFoundation() {
+    HMODULE platform = systemLibrary(L"mfplat.dll");
+    HMODULE core = systemLibrary(L"mf.dll");
+    if (!platform || !core) return std::nullopt;
+    Resolver resolve;
     MediaFoundation library{};
     resolve(library.startup, platform, "MFStartup");
     resolve(library.createSourceResolver, platform, "MFCreateSourceResolver");
@@ -33,7 +46,28 @@ std::optional<MediaFoundation> loadMediaFoundation() {
     resolve(library.createSampleGrabberSinkActivate, core, "MFCreateSampleGrabberSinkActivate");
     resolve(library.createAudioRendererActivate, core, "MFCreateAudioRendererActivate");
     resolve(library.getService, core, "MFGetService");
-    if (!complete) return std::nullopt;
+    if (!resolve.complete()) return std::nullopt;
+    return library;
+}
+
+std::optional<WinHttp> loadWinHttp() {
+    HMODULE module = systemLibrary(L"winhttp.dll");
+    if (!module) return std::nullopt;
+    Resolver resolve;
+    WinHttp library{};
+    resolve(library.crackUrl, module, "WinHttpCrackUrl");
+    resolve(library.open, module, "WinHttpOpen");
+    resolve(library.setTimeouts, module, "WinHttpSetTimeouts");
+    resolve(library.connect, module, "WinHttpConnect");
+    resolve(library.openRequest, module, "WinHttpOpenRequest");
+    resolve(library.setOption, module, "WinHttpSetOption");
+    resolve(library.setStatusCallback, module, "WinHttpSetStatusCallback");
+    resolve(library.sendRequest, module, "WinHttpSendRequest");
+    resolve(library.receiveResponse, module, "WinHttpReceiveResponse");
+    resolve(library.queryHeaders, module, "WinHttpQueryHeaders");
+    resolve(library.readData, module, "WinHttpReadData");
+    resolve(library.closeHandle, module, "WinHttpCloseHandle");
+    if (!resolve.complete()) return std::nullopt;
     return library;
 }
 
@@ -57,6 +91,11 @@ const MediaFoundation* startedMediaFoundation() {
 
 const MediaFoundation& mf() {
     return *startedMediaFoundation();
+}
+
+const WinHttp* winHttp() {
+    static const std::optional<WinHttp> loaded = loadWinHttp();
+    return loaded ? &*loaded : nullptr;
 }
 
 bool startMediaFoundation() {
