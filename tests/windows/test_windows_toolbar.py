@@ -1,6 +1,7 @@
 """The Windows build under Wine: the toolbar's window, every chapter link handed to the shell,
-and one toolbar per session. Wine hands a web address to the host's opener, so the same stub
-`xdg-open` as on Linux records what the shell was asked to open."""
+its scale on a denser desktop, and one toolbar per session. Wine hands a web address to the
+host's opener, so the same stub `xdg-open` as on Linux records what the shell was asked to
+open."""
 
 import os
 import re
@@ -107,6 +108,26 @@ class WindowsToolbar(unittest.TestCase):
             except (OSError, ValueError):
                 continue
         return found
+
+
+class ScaledToolbar(unittest.TestCase):
+    """At the desktop's scale, Windows' own setting in the prefix, the toolbar scales with it and
+    keeps to its screen's width by the same rule as on Linux."""
+
+    def test_scales_with_the_desktop_where_it_fits_else_as_far_as_it_fits(self):
+        # The screen, the desktop's dots per inch, and the client area.
+        cases = (((1920, 1080), 144, (5, 44, 1527, 120)),
+                 # 1.5 would pass the screen's edge; 1.25 is the largest that fits.
+                 ((1280, 800), 144, (4, 36, 1273, 100)))
+        for screen, dpi, client in cases:
+            with self.subTest(screen=screen, dpi=dpi):
+                session = WineSession(window_manager=True, size=screen)
+                self.addCleanup(session.close)
+                result = session.windows(["reg", "add", r"HKCU\Control Panel\Desktop", "/v",
+                                          "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"])
+                self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+                bar = session.toolbar()
+                self.assertEqual(session.geometry(bar.window), client)
 
 
 class CommandLine(unittest.TestCase):
