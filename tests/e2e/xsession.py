@@ -270,7 +270,7 @@ echo $$ >> '{pids}'
 """
 
     def __init__(self, session, then="", missing=False):
-        folder = os.path.join(session.tmp, "opener-bin")
+        folder = self.folder = os.path.join(session.tmp, "opener-bin")
         os.mkdir(folder)
         self.log = os.path.join(session.tmp, "opener.log")
         self.pid_log = os.path.join(session.tmp, "opener.pids")
@@ -291,11 +291,17 @@ echo $$ >> '{pids}'
             return []
 
     def end_all(self):
-        """Ends every stub still running (each runs in a session of its own)."""
+        """Ends every stub still running (each runs in a session of its own). The id of a stub
+        that ended long ago may be another process's by now: only a process whose PATH starts
+        with the stubs' folder is ended."""
+        mark = b"PATH=" + self.folder.encode() + os.pathsep.encode()
         for pid in self.pids():
             try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if not any(entry.startswith(mark) for entry in environ.read().split(b"\0")):
+                        continue
                 os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
+            except (FileNotFoundError, ProcessLookupError):
                 pass
 
     def requests(self):
