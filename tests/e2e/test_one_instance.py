@@ -137,6 +137,36 @@ class OneInstance(unittest.TestCase):
                 finally:
                     self.session.stop(bar.proc)
 
+    def test_a_display_name_of_any_length_keeps_one_toolbar(self):
+        # The session's display by a name longer than a socket's address would hold with the
+        # program's name around it: the X library reads the number's leading zeros as nothing.
+        long_display = ":" + "0" * 100 + self.session.display.lstrip(":")
+        for runtime in (None, self.folder("own")):
+            with self.subTest(runtime=runtime):
+                env, wrapper = self.runtime_env(runtime, ())
+                env["DISPLAY"] = long_display
+                bar = Toolbar(self.session, extra_env=env, wrapper=wrapper, cwd=self.tmp)
+                try:
+                    self.minimize(bar)
+                    later = subprocess.run([*wrapper, PROGRAM],
+                                           env=dict(self.session.env, **env), cwd=self.tmp,
+                                           capture_output=True, text=True, timeout=60)
+                    self.assertEqual((later.returncode, self.own_lines(later.stderr)), (0, ""))
+                    self.assertTrue(wait_until(lambda: self.viewable(bar)))
+                    self.assertEqual(self.toolbars(), [bar.window])
+                finally:
+                    self.session.stop(bar.proc)
+
+    def test_a_display_name_too_long_to_reach_is_said_in_one_line(self):
+        for runtime in (None, self.folder("own")):
+            with self.subTest(runtime=runtime):
+                env, wrapper = self.runtime_env(runtime, ())
+                env["DISPLAY"] = "h" * 1000 + ":0"
+                start = subprocess.run([*wrapper, PROGRAM], env=dict(self.session.env, **env),
+                                       cwd=self.tmp, capture_output=True, text=True, timeout=60)
+                self.assertEqual((start.returncode, self.own_lines(start.stderr)),
+                                 (1, "lirawen: no display was found\n"))
+
     def test_a_read_only_folder_keeps_one_toolbar(self):
         runtime = self.folder("read-only")
         read_only = ("unshare", "-m", "sh", "-c",

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QtGlobal>
@@ -57,6 +58,18 @@ struct Address {
     }
     const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
 };
+
+// The longest name of a display's copy: with the user's number after it, or a folder before it,
+// it still fits a socket's address (108 bytes).
+constexpr qsizetype LongestName = 64;
+
+// The name of the copy for a display: one made from a longer display name is of fixed length, so
+// that a display of any name still finds its one toolbar.
+QByteArray instanceName(const QString& key) {
+    const QByteArray name = (QStringLiteral("lirawen-") + key).toLocal8Bit();
+    if (name.size() <= LongestName) return name;
+    return "lirawen-" + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(32);
+}
 
 uid_t peerUser(int fd) {
     ucred peer{};
@@ -157,7 +170,7 @@ QString SingleInstance::displayKey() {
 
 SingleInstance::Outcome SingleInstance::claim(const QString& key) {
     if (key.isEmpty()) return Outcome::Running;
-    const QByteArray name = (QStringLiteral("lirawen-") + key).toLocal8Bit();
+    const QByteArray name = instanceName(key);
     const Address abstract = Address::abstract(name + '-' + QByteArray::number(getuid()));
     const RuntimeFolder folder = privateRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"), getuid(),
                                                       int(name.size() + sizeof ".socket"));
