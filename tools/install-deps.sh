@@ -31,6 +31,8 @@ packages=(
   xvfb openbox xdotool x11-utils x11-apps imagemagick xterm libxtst6
   # reading what the user can select in a window
   xclip
+  # real browsers as the default browser, and GNOME's opener, which xdg-open uses under GNOME
+  chromium firefox-esr libglib2.0-bin
   # the window managers the toolbar is tried under, and the tool that asks them as a pager does;
   # a headless Wayland compositor, with XWayland and without
   xfwm4 fluxbox icewm i3-wm awesome fvwm jwm wmctrl weston xwayland

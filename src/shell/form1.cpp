@@ -48,8 +48,6 @@ Form1::Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, 
         chapterNames_[chapter - 1] = chapterButtonName(chapter);
     opener_.onFailure(
         [this](const QString& link, const QString& reason) { linkNotOpened(link, reason); });
-    opener_.onStillOpening(
-        [this](const QString& link) { notice().showFor(LinkNotice::News::StillOpening, link); });
     // Once the guidance window is gone: the keyboard goes back to the button that opened it.
     player_.onClosedWithFocus([this] {
         QTimer::singleShot(0, window_.get(), [this] {
@@ -61,7 +59,6 @@ Form1::Form1(StoreResult<FormLayout> layout, const ControlFactories& factories, 
 
 Form1::~Form1() {
     opener_.onFailure({});
-    opener_.onStillOpening({});
 }
 
 void Form1::show() {
@@ -141,7 +138,7 @@ void Form1::linkNotOpened(const QString& link, const QString& reason) {
         sentence[0] = sentence[0].toUpper();
         sentence += u'.';
     }
-    notice().showFor(LinkNotice::News::NotOpened, link, sentence);
+    notice().showFor(link, sentence);
 }
 
 LinkNotice& Form1::notice() {

@@ -15,7 +15,6 @@ namespace lirawen {
 namespace {
 
 const char* const NotOpened = QT_TRANSLATE_NOOP("LinkNotice", "The page could not be opened:");
-const char* const StillOpening = QT_TRANSLATE_NOOP("LinkNotice", "The page is still being opened:");
 const char* const CopyLink = QT_TRANSLATE_NOOP("LinkNotice", "Copy link");
 // Long enough to read the link, short enough not to linger over the desktop.
 constexpr int ShownMilliseconds = 6000;
@@ -61,9 +60,8 @@ LinkNotice::LinkNotice(QWidget* toolbar)
     connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void LinkNotice::showFor(News news, const QString& link, const QString& reason) {
-    const QString message = QCoreApplication::translate(
-        "LinkNotice", news == News::NotOpened ? NotOpened : StillOpening);
+void LinkNotice::showFor(const QString& link, const QString& reason) {
+    const QString message = QCoreApplication::translate("LinkNotice", NotOpened);
     message_->setText(message);
     setWindowTitle(message.chopped(1));
     // Set anew even when unchanged, so that no earlier selection is shown.

@@ -7,21 +7,18 @@ class QLabel;
 
 namespace lirawen {
 
-// A small note just below the toolbar about a page being opened, one that could not be (and
-// why) or one still on its way, with its link as text the user can select, and a button that
-// copies it. It is no dialog: it
-// never takes the focus from any program, blocks nothing, goes by itself after a few seconds
+// A small note just below the toolbar about a page that could not be opened, and why, with its
+// link as text the user can select, and a button that copies it. It is no dialog: it never takes
+// the focus from any program, blocks nothing, goes by itself after a few seconds
 // (held while the pointer rests on it) or at a click that selects nothing, and a new note takes
 // the place of the one showing.
 class LinkNotice final : public QFrame {
   public:
-    enum class News { NotOpened, StillOpening };
-
     // `toolbar` is the window the note is placed under; it owns the note.
     explicit LinkNotice(QWidget* toolbar);
 
     // `reason`: why the page could not be opened, in words; empty for none.
-    void showFor(News news, const QString& link, const QString& reason = {});
+    void showFor(const QString& link, const QString& reason);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@ is left a zombie."""
 import os
 import re
 import shutil
+import signal
 import subprocess
 import time
 import unittest
@@ -19,13 +20,13 @@ NOTE_TITLE = "The page could not be opened"
 class Failures(unittest.TestCase):
     links = Links()
 
-    def start(self, then="", missing=False, window_manager=False, binary=None):
+    def start(self, then="", missing=False, window_manager=False, binary=None, wrapper=()):
         self.session = XSession(window_manager=window_manager)
         self.addCleanup(self.session.close)
         self.opener = OpenerStub(self.session, then=then, missing=missing)
         self.addCleanup(self.opener.end_all)
         self.bar = Toolbar(self.session, extra_env=self.opener.env, cwd=self.session.tmp,
-                           binary=binary)
+                           binary=binary, wrapper=wrapper)
 
     def link(self, book, chapter):
         return self.links.link(book, chapter).decode("ascii")
@@ -100,7 +101,9 @@ class Failures(unittest.TestCase):
                  "no program to open the link with was found (xdg-open status 3)"),
                 ("action failed", "exit 4", False,
                  "the program that should open the link failed (xdg-open status 4)"),
-                ("other status", "exit 9", False, "xdg-open ended with status 9")]:
+                ("other status", "exit 9", False, "xdg-open ended with status 9"),
+                ("ended by a signal", "kill -TERM $$", False,
+                 "xdg-open was ended by signal 15")]:
             with self.subTest(case):
                 self.start(then=then, missing=missing)
                 self.chapter(1)
@@ -109,6 +112,21 @@ class Failures(unittest.TestCase):
                 # Every ended opener has been reaped.
                 self.assertEqual(children(self.bar.proc.pid), {})
                 self.doCleanups()
+
+    def test_a_starter_that_ignores_ended_children_hides_no_failure(self):
+        # Both pass through exec: an ignored SIGCHLD would have every opener reaped unseen, and
+        # a blocked SIGTERM would keep the desktop from ending the toolbar.
+        careless_starter = ("python3", "-c", "import os, signal, sys; "
+                            "signal.signal(signal.SIGCHLD, signal.SIG_IGN); "
+                            "signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM}); "
+                            "os.execvp(sys.argv[1], sys.argv[1:])")
+        self.start(then="exit 3", wrapper=careless_starter)
+        self.chapter(1)
+        self.assertEqual(self.wait_for_reports(1), [(
+            self.link("Awit", 1),
+            "no program to open the link with was found (xdg-open status 3)")])
+        self.bar.proc.terminate()
+        self.assertEqual(self.bar.proc.wait(timeout=PATIENCE), -15)
 
     def test_the_program_folder_gone_is_reported(self):
         self.session = XSession()
@@ -207,46 +225,73 @@ class Failures(unittest.TestCase):
         self.session.click(x + w // 2, y + h // 4)
         self.assertTrue(wait_until(lambda: not self.notes()), "a click sends it away")
 
-    def test_openers_that_never_end_hold_nothing_up(self):
+    def requests_for(self, chapter):
+        link = self.link("Awit", chapter).encode()
+        return sum(args[-1] == link for _, args in self.opener.requests())
+
+    def click_until_opened_again(self, chapter, times):
+        """Clicks a chapter until its link has reached the opener `times` times: a click while
+        its last opener is still within its hand-over time starts nothing."""
+        self.assertTrue(wait_until(lambda: self.requests_for(chapter) >= times
+                                   or self.chapter(chapter), timeout=PATIENCE, interval=0.5),
+                        (chapter, times))
+
+    def test_an_opener_still_running_after_a_few_seconds_has_handed_the_page_over(self):
+        # As xdg-open does where no desktop environment is named: it runs the browser it started
+        # until the browser closes.
         self.start(then="exec sleep 600")
         for chapter in (1, 2, 3):
             self.chapter(chapter)
         self.assertEqual(len(self.opener.wait_for(3)), 3, "every click made its request")
-        self.assertEqual(len(wait_until(lambda: (lambda p: p if len(p) == 3 else None)(
-            self.opener.pids())) or []), 3)
+        # Once handed over, the same chapter opens again at the next click.
+        handed_over = self.opener.pids()
+        for chapter in (1, 2, 3):
+            self.click_until_opened_again(chapter, 2)
+        self.assertEqual(self.reports(), [])
+        self.assertEqual(self.notes(), [])
+        # The ends of those handed over, however late and however they end, are not news; each
+        # is reaped.
+        for pid in handed_over:
+            os.kill(pid, signal.SIGTERM)
+        self.assertTrue(wait_until(lambda: len(children(self.bar.proc.pid)) == 3))
         time.sleep(0.5)
         self.assertEqual(self.reports(), [])
         self.assertEqual(self.notes(), [])
-        # Ended from outside, each one is reaped and reported.
-        self.opener.end_all()
-        reports = self.wait_for_reports(3)
-        self.assertEqual([reason for _, reason in reports], ["xdg-open was ended by signal 15"] * 3)
-        self.assertEqual(children(self.bar.proc.pid), {})
 
     def test_a_desktop_that_never_finishes_opening_cannot_pile_up_openers(self):
         # A chatty opener that never ends, as a browser started by it may be.
         self.start(then="echo chatter; head -c 1000000 /dev/zero >&2; exec sleep 600")
-        for chapter in [1] * 6 + [2, 3, 4, 5, 6]:
+        started = time.monotonic()
+        for chapter in [1] * 6 + list(range(2, 10)):
             self.chapter(chapter)
-        # A repeat click starts nothing; past four running openers a new link is refused.
-        self.assertEqual(len(self.opener.wait_for(4, timeout=20)), 4)
-        refused = [(self.link("Awit", n), "4 other pages are still being opened") for n in (5, 6)]
-        self.assertEqual(self.wait_for_reports(2), refused)
-        self.assertEqual([args[-1].decode() for _, args in self.opener.requests()],
-                         [self.link("Awit", n) for n in (1, 2, 3, 4)])
-        self.assertEqual(len(children(self.bar.proc.pid)), 4)
-        # After a few seconds the user hears that a page is still on its way.
-        self.assertTrue(wait_until(lambda: self.session.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "The page is still being opened"]),
-            timeout=20))
+        clicked_within = time.monotonic() - started
+        self.opener.wait_for(8, timeout=20)
+        if clicked_within < 3:
+            # All within the hand-over time: a repeat click starts nothing, and past eight
+            # links on their way a new one is refused.
+            self.assertEqual(self.requests_for(1), 1)
+            self.assertEqual(self.wait_for_reports(1),
+                             [(self.link("Awit", 9), "8 other pages are still being opened")])
+        # However long the clicks took: handed over, the openers still count, and past sixteen
+        # running in all a new link is refused.
+        for chapter in range(1, 9):
+            self.click_until_opened_again(chapter, 2)
+        self.assertEqual(len(wait_until(lambda: (lambda p: p if len(p) >= 16 else None)(
+            self.opener.pids())) or []), 16)
+        before = len(self.reports())
+        self.chapter(10)
+        self.assertEqual(self.wait_for_reports(before + 1)[before:],
+                         [(self.link("Awit", 10), "16 other pages are still being opened")])
+        self.assertEqual(len(children(self.bar.proc.pid)), 16)
         # Nothing the openers wrote reached the toolbar's own output.
         self.assertNotIn("chatter", self.bar.stderr())
         self.assertLess(os.path.getsize(self.bar.proc.log), 1000)
-        # Once they have ended, the links can be opened again.
+        # Once they have ended, links can be opened again.
         self.opener.end_all()
-        self.wait_for_reports(6)
-        self.chapter(1)
-        self.assertEqual(len(self.opener.wait_for(5, timeout=20)), 5)
+        self.assertTrue(wait_until(lambda: children(self.bar.proc.pid) == {}))
+        count = len(self.opener.requests())
+        self.chapter(10)
+        self.assertEqual(len(self.opener.wait_for(count + 1, timeout=20)), count + 1)
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@ toolbar; playback has its own tests."""
 
 import os
 import random
+import re
 import statistics
 import time
 import unittest
@@ -78,6 +79,12 @@ def chapter_offset_showing(n):
                 if shown(n, offset) and (n == 150 or shown(n + 1, offset)))
 
 
+NOTE_TITLE = "The page could not be opened"
+# The one reason a page may not be opened in this run: the stub opener ends at once, but on a
+# loaded machine clicks can still come faster than the openers end.
+UNDER_LOAD = re.compile(r"^lirawen: could not open \S+: \d+ other pages are still being opened$")
+
+
 class Windows:
     """The mapped top-level windows, each told apart once by its properties: the toolbar, the
     guidance window, tooltips; anything else is a window the program must never show."""
@@ -98,6 +105,10 @@ class Windows:
                 self.kinds[window] = "tooltip"
             elif f'_NET_WM_NAME = "{GUIDANCE_TITLE}"' in out:
                 self.kinds[window] = "guidance"
+            elif f'_NET_WM_NAME = "{NOTE_TITLE}"' in out:
+                # The program's answer to clicks faster than a loaded machine opens pages; what
+                # it says is checked at the end.
+                self.kinds[window] = "note"
             else:
                 self.kinds[window] = "unexpected: " + " / ".join(out.split("\n"))
         return self.kinds[window]
@@ -311,7 +322,11 @@ class Soak(unittest.TestCase):
         self.probe.close_window(self.bar.window)
         self.assertTrue(self.bar.exited(), "closing the toolbar did not end the program")
         with open(self.bar.proc.log, encoding="utf-8", errors="replace") as err:
-            self.assertEqual(self.bar.proc.returncode, 0, err.read())
+            said = err.read()
+        self.assertEqual(self.bar.proc.returncode, 0, said)
+        self.assertEqual([line for line in said.splitlines()
+                          if line.startswith("lirawen: could not open")
+                          and not UNDER_LOAD.match(line)], [])
         if not sanitized:
             self.assertLessEqual(last_median - first_median, RSS_TOLERANCE_KIB,
                                  "resident memory grew during the run")

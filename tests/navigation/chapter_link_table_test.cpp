@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
+#include "host/core/link_opener.h"
 #include "navigation/chapter_link_table.h"
 #include "navigation/video_site.h"
 
@@ -40,10 +42,18 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.book) + std::to_string(info.param.chapter);
     });
 
-TEST(ChapterLinkTable, HeadIsTheConfiguredSite) {
-    EXPECT_EQ(ChapterLinkTable::head(), QLatin1String("http://") + QLatin1String(VideoHost) +
-                                            QLatin1String("/video/play?vid=") +
-                                            QLatin1String(VideoId) + QLatin1Char('.'));
+// The build's site and video id make links the desktop is handed: a host or id configured wrong
+// would have every chapter refused before it reached the browser, or sent elsewhere.
+TEST(ChapterLinkTable, EveryLinkIsAWebAddressOnTheConfiguredSite) {
+    for (const BookEntry& book : BookCatalogue)
+        for (int chapter = 1; chapter <= book.chapters; ++chapter) {
+            const QString link = ChapterLinkTable::link(book, chapter);
+            ASSERT_TRUE(isWebLink(link)) << link.toStdString();
+            const QUrl url(link);
+            ASSERT_EQ(url.host(), QString::fromLatin1(VideoHost).toLower()) << link.toStdString();
+            ASSERT_TRUE(url.query().startsWith(QLatin1String("vid=") + QLatin1String(VideoId)))
+                << link.toStdString();
+        }
 }
 
 // Read in catalogue order, the links share one head and their numbers fall strictly.

@@ -16,12 +16,19 @@ struct Request {
     bool operator==(const Request&) const = default;
 };
 
+// Records what reaches the desktop, and what is refused before it.
 class RecordingOpener final : public LinkOpener {
   public:
-    void open(const QString& link, const QString& workingDirectory) override {
-        requests.push_back({link, workingDirectory});
+    RecordingOpener() {
+        onFailure([this](const QString& link, const QString&) { refused.push_back(link); });
     }
     std::vector<Request> requests;
+    std::vector<QString> refused;
+
+  private:
+    void openWebLink(const QString& link, const QString& workingDirectory) override {
+        requests.push_back({link, workingDirectory});
+    }
 };
 
 const QString Folder = QStringLiteral("/opt/lirawen dir/bin");
@@ -50,16 +57,42 @@ TEST(OpenChapter, HandsOverTheSlotOfItsButton) {
     EXPECT_TRUE(opener.requests.front().link.endsWith(u".917414"));
 }
 
-TEST(OpenChapter, PassesTheSlotTextUntouched) {
-    for (const QString& text : {QString(), QStringLiteral(" http://a b/?x=%20&y \n"),
-                                QStringLiteral("http://h/video/play?vid=x.1")}) {
+// Whatever a slot holds, only a web address reaches the desktop: handed any other text, the
+// desktop would run a program or open a file.
+TEST(OpenChapter, HandsTheDesktopOnlyAWebAddress) {
+    const struct {
+        const char16_t* slot;  // nullptr: the slot was never written
+        bool opened;
+    } cases[] = {
+        {nullptr, false},
+        {u"", false},
+        {u"http://h/video/play?vid=x.1", true},
+        {u"HTTPS://h/video/play?vid=x.1", true},
+        {u" http://a b/?x=%20&y \n", false},
+        {u"http://h/video/play?vid=x.1\n", false},
+        {u"file:///etc/passwd", false},
+        {u"C:\\Windows\\System32\\calc.exe", false},
+        {u"calc.exe", false},
+        {u"javascript:alert(1)", false},
+        {u"http://", false},
+        {u"https:relative/path", false},
+        {u"ftp://h/file", false},
+        {u"\\\\server\\share\\run.exe", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = c.slot ? QString::fromUtf16(c.slot) : QString();
         RecordingView view;
         RecordingOpener opener;
-        if (!text.isNull()) view.links[7] = text;
+        if (c.slot) view.links[7] = text;
         openChapter(7, view, opener, Folder);
-        ASSERT_EQ(opener.requests.size(), 1u);
-        EXPECT_EQ(opener.requests[0].link, text);
-        EXPECT_EQ(opener.requests[0].workingDirectory, Folder);
+        if (c.opened) {
+            EXPECT_EQ(opener.requests, (std::vector<Request>{{text, Folder}}))
+                << text.toStdString();
+            EXPECT_TRUE(opener.refused.empty());
+        } else {
+            EXPECT_TRUE(opener.requests.empty()) << text.toStdString();
+            EXPECT_EQ(opener.refused, std::vector<QString>{text}) << text.toStdString();
+        }
     }
 }
 

@@ -29,7 +29,7 @@ namespace {
 
 struct RecordingOpener final : LinkOpener {
     std::vector<std::pair<QString, QString>> opened;
-    void open(const QString& link, const QString& folder) override {
+    void openWebLink(const QString& link, const QString& folder) override {
         opened.emplace_back(link, folder);
     }
 };

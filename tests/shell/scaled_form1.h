@@ -15,7 +15,7 @@
 namespace lirawen {
 
 struct NoOpener final : LinkOpener {
-    void open(const QString&, const QString&) override {}
+    void openWebLink(const QString&, const QString&) override {}
 };
 
 const ControlFactories Factories{

@@ -116,10 +116,10 @@ XdgLinkOpener::XdgLinkOpener() = default;
 
 XdgLinkOpener::~XdgLinkOpener() = default;
 
-void XdgLinkOpener::open(const QString& link, const QString& workingDirectory) {
+void XdgLinkOpener::openWebLink(const QString& link, const QString& workingDirectory) {
     // A link already on its way is not sent again, however often it is asked for.
-    if (running_.contains(link)) return;
-    if (refusedAsTooMany(link, running_.size())) return;
+    if (onTheirWay_.contains(link)) return;
+    if (refusedAsTooMany(link, onTheirWay_.size(), watches_.children().size())) return;
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(OpenerProgram));
     if (program.isEmpty()) return reportFailure(link, translated(NotInstalled));
     if (!QFileInfo(workingDirectory).isDir())
@@ -141,18 +141,22 @@ void XdgLinkOpener::watch(int pid, const QString& link) {
         return;
     }
     auto* running = new Watch(pid, pidfd, &watches_);
-    running_.insert(link, running);
+    onTheirWay_.insert(link, running);
     auto* ended = new QSocketNotifier(pidfd, QSocketNotifier::Read, running);
     QObject::connect(ended, &QSocketNotifier::activated, running, [this, running, ended, link] {
         int status = 0;
         if (::waitpid(running->pid(), &status, WNOHANG) == 0) return;
         ended->setEnabled(false);
         running->deleteLater();
-        running_.remove(link);
+        // Ended after handing the page over: not news.
+        if (onTheirWay_.value(link) != running) return;
+        onTheirWay_.remove(link);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             reportFailure(link, reasonForStatus(status));
     });
-    QTimer::singleShot(StillOpeningAfter, running, [this, link] { reportStillOpening(link); });
+    QTimer::singleShot(HandOverWithin, running, [this, running, link] {
+        if (onTheirWay_.value(link) == running) onTheirWay_.remove(link);
+    });
 }
 
 std::unique_ptr<LinkOpener> makeDesktopLinkOpener() {

@@ -12,10 +12,10 @@ namespace lirawen {
 // session of its own, with none of the toolbar's input or output, so it outlives the program as
 // a detached one would; while the program runs it watches each one to its end without waiting
 // for it, so an opener that never ends holds nothing up, and every ended one is reaped at once.
-// An opener that cannot start or ends in failure is reported with a reason from a table of
-// xdg-open's exit statuses; one still running after a few seconds is reported once as still
-// opening. A desktop that never finishes opening cannot pile up openers: a link on its way is
-// not sent again, and past a few running openers a new link is refused as not opened.
+// An opener that cannot start or fails within the hand-over time is reported with a reason from
+// a table of xdg-open's exit statuses. Where no desktop environment is named, xdg-open runs the
+// browser it starts until the browser closes: still running after the hand-over time, it has
+// handed the page over.
 class XdgLinkOpener final : public LinkOpener {
   public:
     XdgLinkOpener();
@@ -24,15 +24,15 @@ class XdgLinkOpener final : public LinkOpener {
     XdgLinkOpener(const XdgLinkOpener&) = delete;
     XdgLinkOpener& operator=(const XdgLinkOpener&) = delete;
 
-    void open(const QString& link, const QString& workingDirectory) override;
-
   private:
+    void openWebLink(const QString& link, const QString& workingDirectory) override;
     class Watch;
     void watch(int pid, const QString& link);
 
     // The parent of the watches of running openers.
     QObject watches_;
-    QHash<QString, Watch*> running_;
+    // The openers of links still on their way, within their hand-over time.
+    QHash<QString, Watch*> onTheirWay_;
 };
 
 }  // namespace lirawen

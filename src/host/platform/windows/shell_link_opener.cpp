@@ -70,29 +70,33 @@ ShellLinkOpener::ShellLinkOpener() : self_(std::make_shared<ShellLinkOpener*>(th
 
 ShellLinkOpener::~ShellLinkOpener() = default;
 
-void ShellLinkOpener::open(const QString& link, const QString& workingDirectory) {
+void ShellLinkOpener::openWebLink(const QString& link, const QString& workingDirectory) {
     if (opening_.contains(link)) return;
-    if (refusedAsTooMany(link, opening_.size())) return;
+    if (refusedAsTooMany(link, opening_.size(), running_)) return;
     const quint64 opening = ++openings_;
     opening_.insert(link, opening);
-    QTimer::singleShot(StillOpeningAfter, &timers_, [this, link, opening] {
-        if (opening_.value(link) == opening) reportStillOpening(link);
+    ++running_;
+    QTimer::singleShot(HandOverWithin, &timers_, [this, link, opening] {
+        if (opening_.value(link) == opening) opening_.remove(link);
     });
     const std::wstring file = link.toStdWString();
     const std::wstring folder = QDir::toNativeSeparators(workingDirectory).toStdWString();
-    std::thread([file, folder, link, self = std::weak_ptr(self_)] {
+    std::thread([file, folder, link, opening, self = std::weak_ptr(self_)] {
         const DWORD error = shellOpen(file, folder);
         // The opener lives on the application's thread, so it can only be found gone there.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, link, error] {
-                if (const auto opener = self.lock()) (*opener)->ended(link, error);
+            [self, link, opening, error] {
+                if (const auto opener = self.lock()) (*opener)->ended(link, opening, error);
             },
             Qt::QueuedConnection);
     }).detach();
 }
 
-void ShellLinkOpener::ended(const QString& link, unsigned long error) {
+void ShellLinkOpener::ended(const QString& link, quint64 opening, unsigned long error) {
+    --running_;
+    // Ended after handing the page over: not news.
+    if (opening_.value(link) != opening) return;
     opening_.remove(link);
     if (error != ERROR_SUCCESS) reportFailure(link, reasonFor(error));
 }
