@@ -82,10 +82,6 @@
         <translation>Hindi mabuksan ang pahina:</translation>
     </message>
     <message>
-        <source>The page is still being opened:</source>
-        <translation>Binubuksan pa ang pahina:</translation>
-    </message>
-    <message>
         <source>Copy link</source>
         <translation>Kopyahin ang link</translation>
     </message>
@@ -151,6 +147,17 @@
     <message>
         <source>the shell could not open it (error %1)</source>
         <translation>hindi ito mabuksan ng shell (error %1)</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http or https)</source>
+        <translation>hindi ito web address (http o https)</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Lirawen is already running but does not answer. End it, then start Lirawen again.</source>
+        <translation>Tumatakbo na ang Lirawen ngunit hindi ito sumasagot. Ihinto ito, saka simulan muli ang Lirawen.</translation>
     </message>
 </context>
 <context>

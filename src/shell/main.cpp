@@ -9,7 +9,9 @@
 #include "host/platform/console.h"
 #include "host/platform/desktop_link_opener.h"
 #include "host/platform/display_loss.h"
+#include "host/platform/font_origin.h"
 #include "host/platform/held_keys.h"
+#include "host/platform/inherited_signals.h"
 #include "host/platform/screen_fit.h"
 #include "host/platform/single_instance.h"
 #include "host/platform/window_state.h"
@@ -84,8 +86,11 @@ void startApplication(std::optional<QApplication>& app, int& argc, char* argv[])
 }
 
 // Where the desktop's scale would push the toolbar past its screen, the application is made
-// again at the largest scale that fits: Qt takes a scale factor only as its application is made.
-// The programs the toolbar starts get the user's own setting back.
+// again at the largest scale that fits. Destroying and re-making the application object is the
+// only way: Qt reads QT_SCALE_FACTOR once, as the application is made, and the screen's size and
+// density are known only after that. The first object has made no window yet, so nothing shows.
+// The end-to-end test FitsItsScreen.test_scaled_down_to_the_largest_scale_that_fits (and its
+// Windows twin) shows the result. The programs the toolbar starts get the user's own setting back.
 void fitToScreen(std::optional<QApplication>& app, int& argc, char* argv[],
                  const lirawen::FormLayout& layout) {
     // The whole window from the screen's left edge: the client area at its stored place, which
@@ -106,6 +111,7 @@ void fitToScreen(std::optional<QApplication>& app, int& argc, char* argv[],
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    lirawen::takeDefaultSignalHandling();
     const lirawen::ParsedCommandLine line = parsedCommandLine(argc, argv);
     if (const int status = answerCommandLine(line, argc, argv); status >= 0) return status;
     if (!lirawen::selectWindowingPlatform()) return 1;
@@ -117,7 +123,16 @@ int main(int argc, char* argv[]) {
     for (const QString& note : instance.notes())
         QTextStream(stderr) << Program << ": " << note << "\n";
     if (claimed == lirawen::SingleInstance::Outcome::CameToFront) return 0;
-    if (claimed == lirawen::SingleInstance::Outcome::DoesNotAnswer) return 1;
+    if (claimed == lirawen::SingleInstance::Outcome::DoesNotAnswer) {
+        // For the translation: the application itself is never made.
+        const QCoreApplication core(argc, argv);
+        lirawen::installTranslation();
+        lirawen::showStartFailure(QCoreApplication::translate(
+            "Start",
+            "Lirawen is already running but does not answer. End it, then start "
+            "Lirawen again."));
+        return 1;
+    }
 
     const lirawen::ControlFactories factories{
         {QStringLiteral("ButtonEx"),
@@ -135,7 +150,7 @@ int main(int argc, char* argv[]) {
 
     for (const auto& font : lirawen::unusableClassicFonts(lirawen::installedClassicFontFolder()))
         QTextStream(stderr) << "lirawen: the font " << font.face << " " << fontProblem(font.state)
-                            << " (" << font.path << ", from the Debian package " << font.package
+                            << " (" << font.path << ", " << lirawen::classicFontOrigin(font.package)
                             << "); captions in it are drawn in " << font.substitute << "\n";
 
     const std::unique_ptr<lirawen::LinkOpener> opener = lirawen::makeDesktopLinkOpener();

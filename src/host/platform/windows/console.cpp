@@ -25,4 +25,12 @@ void useStartingConsole() {
     if (!err) std::freopen("CONOUT$", "w", stderr);
 }
 
+// Only where the line reaches no one: a start from a console, or with its error stream sent
+// elsewhere, is answered there, and a script waits on no box.
+void showStartFailure(const QString& text) {
+    if (hasStream(STD_ERROR_HANDLE) || GetConsoleWindow()) return;
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"Lirawen",
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
 }  // namespace lirawen
