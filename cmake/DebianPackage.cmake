@@ -15,9 +15,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LIRAWEN_MAKER_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# xdg-open opens the pages, libmpv is loaded when the guidance window opens, and the captions are
-# drawn in the classic bitmap fonts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, libmpv2, fonts-wine")
-# Without an X display the toolbar runs as a Wayland window.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# xdg-open opens the pages and the captions are drawn in the classic bitmap fonts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-wine")
+# libmpv is loaded only when the guidance window opens, which says so where it is missing; it
+# brings most of a media stack with it. Without an X display the toolbar runs as a Wayland window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libmpv2, qt6-wayland")
 include(CPack)

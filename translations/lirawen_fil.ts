@@ -227,5 +227,9 @@ video ng paggabay: %2
         <source>it did not answer in time</source>
         <translation>hindi ito sumagot sa oras</translation>
     </message>
+    <message>
+        <source>the video library libmpv is not installed (Debian package libmpv2)</source>
+        <translation>hindi naka-install ang video library na libmpv (Debian package na libmpv2)</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@ the real window with a test address: playback, geometry, reopening, threads, fau
 
 import errno
 import os
+import re
 import select
 import socket
 import shutil
@@ -32,8 +33,8 @@ def tearDownModule():
 class Probe:
     """The guidance window alone, driven through the probe's standard input."""
 
-    def __init__(self, session, url, env=None):
-        self.proc = session.start([os.environ["LIRAWEN_PLAYER_PROBE"], url],
+    def __init__(self, session, url, env=None, wrapper=()):
+        self.proc = session.start([*wrapper, os.environ["LIRAWEN_PLAYER_PROBE"], url],
                                   env=dict(session.env, **(env or {})), stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE)
 
@@ -145,6 +146,36 @@ def opened_for_reading(fifo, seconds):
                 raise
         time.sleep(0.02)
     return False
+
+
+class WithoutThePlayerLibrary(unittest.TestCase):
+    """The package only recommends libmpv: without it the window opens and says why it cannot
+    play, to the eye and to a screen reader."""
+
+    def test_the_window_says_that_the_library_is_missing(self):
+        library = re.search(r"=> (\S*libmpv\.so\.2)$",
+                            subprocess.run(["ldconfig", "-p"], capture_output=True,
+                                           text=True).stdout, re.M)
+        self.assertIsNotNone(library, "libmpv2 is not installed")
+        # The library's file, and only in the probe's own mount namespace, is empty.
+        without = ("unshare", "-m", "sh", "-c",
+                   f'mount --bind /dev/null "{library.group(1)}" && exec "$@"', "sh")
+        if subprocess.run([*without, "true"], capture_output=True).returncode != 0:
+            self.skipTest("no mount namespace can be made here")
+        session = XSession(window_manager=False)
+        self.addCleanup(session.close)
+        session.move(0, 0)
+        probe = Probe(session, f"http://127.0.0.1:{unused_port()}{VIDEO_PATH}", wrapper=without)
+        self.addCleanup(lambda: probe.proc.poll() is None and probe.proc.kill())
+        probe.ask("open")
+        self.assertIsNotNone(session.find_window(TITLE_PATTERN))
+        self.assertEqual(probe.ask("failure"),
+                         "The video could not be played: the video library libmpv is not "
+                         "installed (Debian package libmpv2).")
+        self.assertTrue(wait_until(lambda: (255, 255, 255) in XSession.colours(
+            session.screenshot(), CLIENT, step=1)), "the window does not show it")
+        self.assertEqual(probe.ask("close"), "closed")
+        self.assertEqual(probe.end(), 0)
 
 
 class FaultyServers(unittest.TestCase):

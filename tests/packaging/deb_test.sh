@@ -14,9 +14,13 @@ package="$out/lirawen_${version}_amd64.deb"
 [ -f "$package" ] || fail "no $(basename "$package"): $(ls "$out")"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libmpv2 xdg-utils fonts-wine; do
+for needed in libqt6widgets6 xdg-utils fonts-wine; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "it does not depend on $needed: $depends"
 done
+# The guidance window's library is loaded only when it opens: recommended, never required.
+[[ ", $depends," != *", libmpv"* ]] || fail "it depends on libmpv: $depends"
+recommends=$(dpkg-deb -f "$package" Recommends)
+[[ ", $recommends," == *", libmpv2,"* ]] || fail "it does not recommend libmpv2: $recommends"
 
 dpkg-deb -x "$package" "$out/root"
 for file in usr/bin/lirawen usr/share/applications/lirawen.desktop \

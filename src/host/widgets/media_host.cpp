@@ -39,9 +39,15 @@ void MediaHost::showEvent(QShowEvent*) {
     const QSize pixels = size() * devicePixelRatio();
     player_ = createMediaPlayer(settings_, pixels, [this] {
         update();
-        // Heard by a screen reader as well as seen.
-        if (const QString why = failure(); !why.isEmpty()) setAccessibleDescription(why);
+        describeFailure();
     });
+    // A player that cannot play at all says so from the start.
+    describeFailure();
+}
+
+// Heard by a screen reader as well as seen.
+void MediaHost::describeFailure() {
+    if (const QString why = failure(); !why.isEmpty()) setAccessibleDescription(why);
 }
 
 QString MediaHost::failure() const {

@@ -24,6 +24,8 @@ class MediaHost final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void describeFailure();
+
     MediaSettings settings_;
     bool started_ = false;
     std::unique_ptr<MediaPlayer> player_;

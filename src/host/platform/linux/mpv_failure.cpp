@@ -10,6 +10,8 @@ namespace lirawen {
 namespace {
 
 const char* const Failed = QT_TRANSLATE_NOOP("VideoFailure", "The video could not be played: %1.");
+const char* const LibraryMissing = QT_TRANSLATE_NOOP(
+    "VideoFailure", "the video library libmpv is not installed (Debian package libmpv2)");
 
 struct KnownError {
     int error;
@@ -49,6 +51,10 @@ QString failureText(int error, const QString& lastLoggedError, const QString& er
             if (lastLoggedError.startsWith(QLatin1String(reader)))
                 reason = translated(said).arg(lastLoggedError.mid(colon + 2));
     return translated(Failed).arg(reason);
+}
+
+QString libraryMissingText() {
+    return translated(Failed).arg(translated(LibraryMissing));
 }
 
 }  // namespace lirawen

@@ -9,4 +9,7 @@ namespace lirawen {
 // refused"); `errorString` is mpv's own name of the code, for codes the table does not know.
 QString failureText(int error, const QString& lastLoggedError, const QString& errorString);
 
+// Why nothing can be played at all: the player's library is not installed, or not whole.
+QString libraryMissingText();
+
 }  // namespace lirawen

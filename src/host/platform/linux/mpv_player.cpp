@@ -7,6 +7,7 @@
 #include "host/platform/linux/mpv_failure.h"
 #include "host/platform/linux/mpv_library.h"
 #include "host/platform/linux/mpv_options.h"
+#include "host/platform/unplayable_media.h"
 
 namespace lirawen {
 
@@ -141,11 +142,11 @@ void prepareMediaPlayers() {
         std::async(std::launch::async, [] { MpvLibrary::get(); });
 }
 
-// Without libmpv the placement stays empty.
+// Without libmpv, which the package only recommends, the placement says so.
 std::unique_ptr<MediaPlayer> createMediaPlayer(const MediaSettings& settings, QSize size,
                                                std::function<void()> pictureChanged) {
     const MpvLibrary* lib = MpvLibrary::get();
-    if (!lib) return nullptr;
+    if (!lib) return std::make_unique<UnplayableMedia>(libraryMissingText());
     auto player = std::make_unique<MpvPlayer>(*lib, settings, size, std::move(pictureChanged));
     if (!player->started()) return nullptr;
     return player;
