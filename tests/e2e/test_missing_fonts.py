@@ -4,6 +4,7 @@ inside its button. The program runs in a mount namespace of its own where the fo
 one the test filled."""
 
 import os
+import random
 import shlex
 import tempfile
 import unittest
@@ -22,12 +23,40 @@ def first_half(file):
     return data[:len(data) // 2]
 
 
+def body_replaced(file, fill):
+    """An installed font whose tables all stay in place, their contents replaced after the
+    table directory: by zeros, or by random bytes."""
+    with open(os.path.join(FONT_FOLDER, file), "rb") as font:
+        data = font.read()
+    directory_end = 12 + 16 * int.from_bytes(data[4:6], "big")
+    rest = len(data) - directory_end
+    return data[:directory_end] + (bytes(rest) if fill == "zeros"
+                                   else random.Random(1).randbytes(rest))
+
+
+def second_half_zeroed(file):
+    with open(os.path.join(FONT_FOLDER, file), "rb") as font:
+        data = font.read()
+    return data[:len(data) // 2] + bytes(len(data) - len(data) // 2)
+
+
+# A named pipe in place of a font: opening it would wait for a writer.
+PIPE = None
+
 # What the fonts' folder holds in each case (a file not named is absent), and what the program
 # says of each classic face.
 CASES = {
     "missing": ({}, "is missing"),
     "damaged": ({"ms_sans_serif.ttf": lambda: first_half("ms_sans_serif.ttf"),
                  "wingding.ttf": lambda: b"not a font\n"}, "is damaged"),
+    "damaged inside": ({"ms_sans_serif.ttf": lambda: second_half_zeroed("ms_sans_serif.ttf"),
+                        "wingding.ttf": lambda: body_replaced("wingding.ttf", "random")},
+                       "is damaged"),
+    "with an empty body": ({"ms_sans_serif.ttf": lambda: body_replaced("ms_sans_serif.ttf",
+                                                                       "zeros"),
+                            "wingding.ttf": lambda: body_replaced("wingding.ttf", "zeros")},
+                           "is damaged"),
+    "pipes": ({"ms_sans_serif.ttf": PIPE, "wingding.ttf": PIPE}, "cannot be read"),
 }
 
 # The captions' colours at rest: yellow for the wisdom books, light cyan for the others, cyan for
@@ -52,6 +81,9 @@ class MissingFonts(unittest.TestCase):
     def start(self, files):
         folder = tempfile.mkdtemp(prefix="fonts-", dir=self.session.tmp)
         for name, data in files.items():
+            if data is PIPE:
+                os.mkfifo(os.path.join(folder, name))
+                continue
             with open(os.path.join(folder, name), "wb") as out:
                 out.write(data())
         self.bar = Toolbar(self.session, wrapper=over_font_folder(folder))

@@ -1,6 +1,7 @@
 #include "host/text/font_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -27,7 +28,9 @@ std::uint32_t bigEndian32(const char* at) {
 FontFileState fontFileState(const QString& path) {
     QFile file(path);
     if (!file.exists()) return FontFileState::Missing;
-    if (!file.open(QIODevice::ReadOnly)) return FontFileState::Unreadable;
+    // Only a regular file is opened: opening a FIFO would wait for a writer.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return FontFileState::Unreadable;
     const QByteArray header = file.read(HeaderBytes);
     if (header.size() < HeaderBytes) return FontFileState::Damaged;
     const std::uint32_t version = bigEndian32(header.constData());

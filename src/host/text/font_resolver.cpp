@@ -30,6 +30,9 @@ struct ClassicFace {
     const char* name;
     const char* file;
     const char* package;  // the Debian package that installs the file
+    // Characters the captions draw in the face: a file whose tables are in place may still draw
+    // nothing for them, its body damaged.
+    const char16_t* inked;
     // The face's width of FitText at a pixel size, in regular weight. A substitute is set no
     // wider, so that captions laid out for the classic face stay inside their buttons. None for
     // a symbol face, whose substitute draws other glyphs at the face's own size.
@@ -38,9 +41,13 @@ struct ClassicFace {
 };
 // fontconfig turns these files down, so they are loaded by path.
 constexpr std::array<ClassicFace, 2> ClassicFaces{{
-    {"MS Sans Serif", "ms_sans_serif.ttf", "fonts-wine", 11, 386},
-    {"Wingdings", "wingding.ttf", "fonts-wine", 0, 0},
+    {"MS Sans Serif", "ms_sans_serif.ttf", "fonts-wine", u"Roma150", 11, 386},
+    // The symbol face's arrowheads, at the codes a symbol font maps them to.
+    {"Wingdings", "wingding.ttf", "fonts-wine", u"\uF0D7\uF0D8", 0, 0},
 }};
+
+// The classic faces' pixel size on the toolbar.
+constexpr int ClassicPixelSize = 13;
 
 const ClassicFace* findClassicFace(const QString& faceName) {
     for (const ClassicFace& face : ClassicFaces)
@@ -94,6 +101,36 @@ QByteArrayView builtInStrikes() {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return {resource.data(), resource.size()};
+}
+
+bool hasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (qsizetype x = 0; x < image.bytesPerLine(); ++x)
+            if (row[x]) return true;
+    }
+    return false;
+}
+
+// Whether a whole font file can stand for its face: it is the very file the strikes were taken
+// from, or it draws ink for each of the characters the captions need in it.
+FontFileState classicFontState(const QString& path, const ClassicFace& face,
+                               const GlyphStrikes& strikes) {
+    const FontFileState state = fontFileState(path);
+    if (state != FontFileState::Whole) return state;
+    const std::optional<FontFileStamp> stamp = stampOf(path);
+    for (const StrikeFace& strike : strikes.faces())
+        if (strike.fileName() == QLatin1String(face.file) && stamp == strike.stamp())
+            return FontFileState::Whole;
+    const QRawFont raw(path, ClassicPixelSize, QFont::PreferFullHinting);
+    if (!raw.isValid()) return FontFileState::Damaged;
+    const QString inked = QString::fromUtf16(face.inked);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(inked);
+    if (glyphs.size() != inked.size()) return FontFileState::Damaged;
+    for (const quint32 glyph : glyphs)
+        if (glyph == 0 || !hasInk(raw.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing)))
+            return FontFileState::Damaged;
+    return FontFileState::Whole;
 }
 
 // Application fonts are process-wide, so each file is added once whichever resolver asks.
@@ -150,10 +187,10 @@ QString FontResolver::familyFor(const QString& name) {
     const auto found = families_.constFind(key);
     if (found != families_.constEnd()) return *found;
     QString family;
-    const QString file = classicFontFile(name);
-    if (!file.isEmpty()) {
-        const QString path = folder_ + u'/' + file;
-        if (fontFileState(path) == FontFileState::Whole) family = loadFontFile(path);
+    if (const ClassicFace* classic = findClassicFace(name)) {
+        const QString path = folder_ + u'/' + QLatin1String(classic->file);
+        if (classicFontState(path, *classic, strikes_) == FontFileState::Whole)
+            family = loadFontFile(path);
     } else if (QFontDatabase::hasFamily(name))
         family = name;
     families_.insert(key, family);
@@ -324,10 +361,12 @@ QString classicFontFile(const QString& faceName) {
 }
 
 std::vector<UnusableFont> unusableClassicFonts(const QString& classicFontFolder) {
+    const GlyphStrikes strikes(builtInStrikes());
     std::vector<UnusableFont> unusable;
     for (const ClassicFace& face : ClassicFaces) {
         const QString path = classicFontFolder + u'/' + QLatin1String(face.file);
-        if (const FontFileState state = fontFileState(path); state != FontFileState::Whole)
+        if (const FontFileState state = classicFontState(path, face, strikes);
+            state != FontFileState::Whole)
             unusable.push_back({QString::fromLatin1(face.name), path,
                                 QString::fromLatin1(face.package),
                                 QString::fromLatin1(SubstituteFamily), state});
