@@ -20,7 +20,7 @@ if [ "$sanitize" = ON ]; then
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+./tools/guarded-suite.sh ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 if [ "${LIRAWEN_WINDOWS:-ON}" = ON ]; then
     ./tools/windows/test.sh
 fi

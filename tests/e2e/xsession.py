@@ -71,6 +71,16 @@ class XSession:
         self.size = size
         self.display = self._start_xvfb(xvfb_args)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp)
+        # A home and settings of the session's own: what its programs save (the desktop's
+        # accessibility setting, a browser's profile, a window manager's state) never reaches
+        # the user's.
+        self.home = os.path.join(self.tmp, "home")
+        os.mkdir(self.home)
+        self.env.update(HOME=self.home,
+                        XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        XDG_STATE_HOME=os.path.join(self.home, ".local", "state"),
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"))
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
         # The program decides this itself where the user has not.
@@ -80,12 +90,8 @@ class XSession:
         self.env["LC_ALL"] = "C.UTF-8"
         if window_manager:
             name = "openbox" if window_manager is True else window_manager
-            home = os.path.join(self.tmp, "home")
-            os.mkdir(home)
             config = ["--config-file", window_manager_config] if window_manager_config else []
-            self.window_manager = self.start(
-                WINDOW_MANAGERS[name](self.tmp) + config,
-                env=dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config")))
+            self.window_manager = self.start(WINDOW_MANAGERS[name](self.tmp) + config)
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
 
@@ -164,7 +170,30 @@ class XSession:
                     except ProcessLookupError:
                         pass
                     proc.wait()
+        self._end_strays()
         shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def _end_strays(self):
+        """Ends what the session's programs started in sessions of their own (a browser that
+        an opener started, a bus started on demand): every process with the session's home."""
+        mark = b"HOME=" + self.home.encode()
+        for _ in range(50):
+            strays = []
+            for entry in os.listdir("/proc"):
+                try:
+                    with open(f"/proc/{entry}/environ", "rb") as environ:
+                        if mark in environ.read().split(b"\0"):
+                            strays.append(int(entry))
+                except (OSError, ValueError):
+                    continue
+            if not strays:
+                return
+            for pid in strays:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            time.sleep(0.1)
 
     # Windows -------------------------------------------------------------------------------
 

@@ -10,4 +10,4 @@ build=${LIRAWEN_WINDOWS_BUILD:-build/windows}
 ./tools/windows/package.sh >/dev/null
 # The Wine prefix is made once, before tests start side by side.
 ./tools/windows/wine-run.sh cmd /c exit >/dev/null 2>&1 || true
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+./tools/guarded-suite.sh ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -8,8 +8,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=${LIRAWEN_WINEPREFIX:-$root/build/windows/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all,err+module}
-# No browser engine or .NET runtime is wanted, so Wine never asks to install one.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No browser engine or .NET runtime is wanted, so Wine never asks to install one; and Wine's menu
+# builder stays off, which would write the prefix's shortcuts and file types into the user's own
+# menus and settings.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     # Made once, under a lock: tests that start side by side would each begin making it. The
     # registry file appears only as the server writes it out, when the boot's session ends: the
