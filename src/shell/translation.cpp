@@ -11,10 +11,16 @@ void installTranslation(const QLocale& locale) {
     static QLocale loaded(QLocale::C);
     if (locale != loaded) {
         loaded = locale;
-        // A load that finds nothing leaves the translator empty: English is the program's own
-        // language, and needs no file.
-        static_cast<void>(translator.load(locale, QStringLiteral("lirawen"), QStringLiteral("_"),
-                                          QStringLiteral(":/i18n")));
+        // The user's languages in their order of preference: English, the program's own
+        // language, needs no file and ends the search, so "en:fil" reads English. A load that
+        // finds nothing leaves the translator empty.
+        static_cast<void>(translator.load(QString()));
+        for (QString language : locale.uiLanguages()) {
+            if (QLocale(language).language() == QLocale::English) break;
+            if (translator.load(QStringLiteral("lirawen_") + language.replace(u'-', u'_'),
+                                QStringLiteral(":/i18n")))
+                break;
+        }
     }
     if (!translator.isEmpty()) QCoreApplication::installTranslator(&translator);
 }
