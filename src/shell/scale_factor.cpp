@@ -11,6 +11,8 @@ namespace lirawen {
 namespace {
 
 constexpr char Variable[] = "QT_SCALE_FACTOR";
+// Below half its size the toolbar's captions can no longer be read nor its buttons hit.
+constexpr double SmallestFactor = 0.5;
 
 }  // namespace
 
@@ -19,9 +21,12 @@ bool refuseUnusableScaleFactor() {
     const QByteArray value = qgetenv(Variable);
     bool number = false;
     const double factor = value.trimmed().toDouble(&number);
-    if (number && std::isfinite(factor) && factor > 0) return false;
+    const bool scale = number && std::isfinite(factor) && factor > 0;
+    if (scale && factor >= SmallestFactor) return false;
     QTextStream(stderr) << "lirawen: " << Variable << "=\"" << QString::fromLocal8Bit(value)
-                        << "\" is not a scale (a number above 0); the desktop's scale is used\n";
+                        << (scale ? "\" would make the toolbar too small to use (below 0.5)"
+                                  : "\" is not a scale (a number above 0)")
+                        << "; the desktop's scale is used\n";
     qunsetenv(Variable);
     return true;
 }

@@ -160,15 +160,19 @@ class FitsItsScreen(unittest.TestCase):
     def test_unchanged_where_it_fits(self):
         self.assertEqual(self.start((1920, 1080), "Xft.dpi"), (5, 44, 1527, 120))
 
-    def test_a_factor_that_is_no_scale_is_refused_and_said(self):
-        for value in ("0", "nan", "-1.5", "inf", "big"):
+    def test_a_factor_that_is_no_usable_scale_is_refused_and_said(self):
+        no_scale = "is not a scale (a number above 0)"
+        too_small = "would make the toolbar too small to use (below 0.5)"
+        for value, said in (("0", no_scale), ("nan", no_scale), ("-1.5", no_scale),
+                            ("inf", no_scale), ("big", no_scale), ("0.01", too_small),
+                            ("1e-300", too_small), ("0.49", too_small)):
             with self.subTest(value):
                 session = XSession(window_manager=False)
                 self.addCleanup(session.close)
                 bar = Toolbar(session, extra_env={"QT_SCALE_FACTOR": value})
                 self.assertEqual(session.geometry(bar.window)[2:], (1018, 80))
-                self.assertEqual(bar.stderr(), f'lirawen: QT_SCALE_FACTOR="{value}" is not a '
-                                 "scale (a number above 0); the desktop's scale is used\n")
+                self.assertEqual(bar.stderr(), f'lirawen: QT_SCALE_FACTOR="{value}" {said}; '
+                                 "the desktop's scale is used\n")
 
 
 if __name__ == "__main__":
