@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 #include "host/forms/keyboard_mode.h"
 #include "host/platform/window_state.h"
@@ -181,6 +182,12 @@ void Form1::controlFocused(const QString& control) {
     const int start = panel->inner()->x() + host->x();
     panel->setLeft(leftShowing(panel->objectName(), panel->left(), start, start + host->width(),
                                panel->parentWidget()->width()));
+}
+
+// Each notch clicks the strip's scroll button once, so the wheel stops where the button does.
+void Form1::boxWheeled(const QString& box, int notches) {
+    if (const std::optional<QString> button = scrollButtonForWheel(box, notches))
+        for (int notch = 0; notch < std::abs(notches); ++notch) click(*button);
 }
 
 // Tab goes round three stops: the guidance button, the book strip and the chapter strip, each

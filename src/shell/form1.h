@@ -38,6 +38,7 @@ class Form1 final : public FormEvents, public MainWindowView {
     void controlEvent(const QString& control, const QString& event,
                       std::span<const EventArg> args) override;
     void controlFocused(const QString& control) override;
+    void boxWheeled(const QString& box, int notches) override;
     QString tabStopAfter(const QString& control, bool forward) const override;
     AccessibleText accessibleText(const QString& part) const override;
 

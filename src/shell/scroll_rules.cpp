@@ -8,6 +8,14 @@ std::optional<ScrollRule> scrollRuleFor(const QString& button) {
     return std::nullopt;
 }
 
+std::optional<QString> scrollButtonForWheel(const QString& box, int notches) {
+    if (notches == 0) return std::nullopt;
+    for (const WheelRule& rule : WheelRules)
+        if (box == QLatin1String(rule.box))
+            return QString::fromLatin1(notches > 0 ? rule.back : rule.on);
+    return std::nullopt;
+}
+
 int scrolledLeft(const ScrollRule& rule, int left) {
     if (rule.step < 0) return left <= rule.limit ? left : left + rule.step;
     return left == rule.limit ? left : left + rule.step;

@@ -29,6 +29,25 @@ constexpr std::array<ScrollRule, 4> ScrollRules{{
 // The rule of a button, if it is a scroll button.
 std::optional<ScrollRule> scrollRuleFor(const QString& button);
 
+// The mouse wheel over a strip (its frame or its panel) works the strip's scroll buttons, one
+// click a notch: a notch away from the user (or a tilt to the left) as the button that slides
+// back to the strip's start, one toward the user as the button that slides on.
+struct WheelRule {
+    const char* box;
+    const char* back;
+    const char* on;
+};
+constexpr std::array<WheelRule, 4> WheelRules{{
+    {BookFrameName, BookScrollLeftName, BookScrollRightName},
+    {BookPanelName, BookScrollLeftName, BookScrollRightName},
+    {ChapterFrameName, ChapterScrollLeftName, ChapterScrollRightName},
+    {ChapterPanelName, ChapterScrollLeftName, ChapterScrollRightName},
+}};
+
+// The scroll button that `notches` of the wheel over `box` click (positive: away from the user),
+// if the box is a strip's and the wheel turned.
+std::optional<QString> scrollButtonForWheel(const QString& box, int notches);
+
 // The panel offset after one click under `rule`.
 int scrolledLeft(const ScrollRule& rule, int left);
 

@@ -115,6 +115,27 @@ class ChapterOpening(unittest.TestCase):
         self.press("ScrollLeft", times=2)
         self.book("Mateo", "MATEO")
 
+    def wheel(self, rect, notches):
+        """Turns the wheel over a point of the client area: toward the user (positive), as
+        X's button 5, or away from the user, as button 4."""
+        button = "5" if notches > 0 else "4"
+        self.session.run(["xdotool", "mousemove", *map(str, self.bar.at(*centre(rect))),
+                          "click", "--repeat", str(abs(notches)), "--delay", "50", button],
+                         check=True)
+
+    def test_the_wheel_over_a_strip_slides_it_as_its_scroll_buttons_do(self):
+        # No further than the chapter strip's buttons go: five steps.
+        self.wheel(chapter_rect(1), 9)
+        self.chapter(150, offset=-5 * CHAPTER_STEP)
+        self.wheel(chapter_rect(140, offset=-5 * CHAPTER_STEP), -2)
+        self.chapter(90, offset=-3 * CHAPTER_STEP)
+        self.assert_requests(self.links.link("Awit", 150), self.links.link("Awit", 90))
+        # The book strip, a notch a page of ten books.
+        self.wheel(self.links.book_rect("Awit"), 1)
+        self.book("II_Corinto", "II CORINTO", offset=-BOOK_STEP)
+        self.wheel(self.links.book_rect("II_Corinto", offset=-BOOK_STEP), -1)
+        self.book("Roma", "ROMA")
+
     def test_a_book_rewinds_the_chapter_strip_and_leaves_the_book_strip(self):
         self.press("ScrollRight")
         self.press("VerseScrollRight", times=3)

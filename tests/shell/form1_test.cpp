@@ -96,6 +96,21 @@ TEST_F(Form1Test, ScrollButtonsSlideTheirPanelsAndABookRewindsOnlyTheChapterStri
     EXPECT_FALSE(button(QStringLiteral("Chap17"))->isVisibleTo(&form->window()));
 }
 
+// A notch a step, and no further than the scroll buttons go: five steps of the chapter strip.
+TEST_F(Form1Test, TheWheelSlidesAStripAsItsScrollButtonsDo) {
+    form->boxWheeled(QStringLiteral("Picture5"), -1);
+    EXPECT_EQ(left("Picture5"), -892);
+    form->boxWheeled(QStringLiteral("Picture4"), -9);
+    EXPECT_EQ(left("Picture5"), -4460);
+    form->boxWheeled(QStringLiteral("Picture5"), 2);
+    EXPECT_EQ(left("Picture5"), -2676);
+    form->boxWheeled(QStringLiteral("Picture2"), -5);
+    EXPECT_EQ(left("Picture2"), -1600);
+    form->boxWheeled(QStringLiteral("Picture1"), 5);
+    EXPECT_EQ(left("Picture2"), 0);
+    EXPECT_EQ(left("Picture5"), -2676);
+}
+
 TEST_F(Form1Test, AChapterClickOpensItsSlotInTheProgramFolder) {
     click(QStringLiteral("Judas"));
     click(QStringLiteral("Chap01"));

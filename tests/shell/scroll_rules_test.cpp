@@ -68,6 +68,29 @@ TEST(ScrollRules, OnlyTheFourScrollButtonsHaveRules) {
     EXPECT_FALSE(scrollRuleFor(QStringLiteral("scrollright")).has_value());
 }
 
+TEST(ScrollRules, TheWheelOverAStripWorksItsScrollButtons) {
+    const struct {
+        const char* box;
+        int notches;
+        const char* button;  // nullptr: none
+    } cases[] = {
+        {"Picture1", -1, "ScrollRight"},
+        {"Picture1", 1, "ScrollLeft"},
+        {"Picture2", -3, "ScrollRight"},
+        {"Picture2", 2, "ScrollLeft"},
+        {"Picture4", -1, "VerseScrollRight"},
+        {"Picture5", 1, "VerseScrollLeft"},
+        {"Picture5", 0, nullptr},
+        {"Tanong", -1, nullptr},
+        {"picture1", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto button = scrollButtonForWheel(QString::fromLatin1(c.box), c.notches);
+        EXPECT_EQ(button, c.button ? std::optional(QString::fromLatin1(c.button)) : std::nullopt)
+            << c.box << " " << c.notches;
+    }
+}
+
 // Bringing a span of a panel into view takes the scroll buttons' own steps and stops.
 TEST(ScrollRules, AStripShowsASpanAtOneOfItsStops) {
     struct ShowCase {

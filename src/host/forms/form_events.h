@@ -29,6 +29,9 @@ class FormEvents {
                               std::span<const EventArg> args) = 0;
     // A control of the window has taken the focus.
     virtual void controlFocused(const QString&) {}
+    // The mouse wheel turned over a picture box of the window, or over what it holds, by whole
+    // notches: positive away from the user (or tilted to the left).
+    virtual void boxWheeled(const QString& /*box*/, int /*notches*/) {}
     // The control that Tab (`forward`) or Shift+Tab goes to from `control`; none leaves it to
     // the layout's focus order.
     virtual QString tabStopAfter(const QString&, bool /*forward*/) const { return {}; }

@@ -64,7 +64,7 @@ FormWindow::FormWindow(const FormLayout& layout, const ControlFactories& factori
         QWidget* container = containerFor(placement);
         QWidget* made = nullptr;
         if (placement.kind == Placement::Kind::PictureBox) {
-            made = pictureBoxes_[placement.name] = new PictureBox(placement, container);
+            made = pictureBoxes_[placement.name] = new PictureBox(placement, container, events_);
         } else if (placement.kind == Placement::Kind::Media) {
             made = new MediaHost(placement, container);
         } else {

@@ -1,6 +1,7 @@
 #include "host/widgets/picture_box.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "host/core/units.h"
 #include "host/forms/placements_in_view.h"
@@ -27,10 +28,11 @@ class Fill final : public QWidget {
 
 }  // namespace
 
-PictureBox::PictureBox(const Placement& placement, QWidget* parent)
+PictureBox::PictureBox(const Placement& placement, QWidget* parent, FormEvents& events)
     : QWidget(parent),
       border_(placement.border),
-      inner_(new Fill(resolveColor(placement.backColor), this)) {
+      inner_(new Fill(resolveColor(placement.backColor), this)),
+      events_(events) {
     setObjectName(placement.name);
     setGeometry(pixelsFromTwips(placement.left), pixelsFromTwips(placement.top),
                 pixelsFromTwips(placement.width), pixelsFromTwips(placement.height));
@@ -45,6 +47,17 @@ void PictureBox::setLeft(int left) {
     noteShowing(this);
     move(left, y());
     tellShowingChanges(this);
+}
+
+// One notch of a wheel is 120 eighths of a degree; a vertical wheel counts, else a tilting one.
+void PictureBox::wheelEvent(QWheelEvent* event) {
+    constexpr int Notch = 120;
+    const QPoint angle = event->angleDelta();
+    wheelRest_ += angle.y() != 0 ? angle.y() : angle.x();
+    const int notches = wheelRest_ / Notch;
+    wheelRest_ -= notches * Notch;
+    event->accept();
+    if (notches != 0) events_.boxWheeled(objectName(), notches);
 }
 
 // Borders are filled as whole logical pixels, which a denser screen turns into whole device

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "host/forms/form_events.h"
 #include "host/forms/form_layout.h"
 
 namespace lirawen {
@@ -10,7 +11,8 @@ namespace lirawen {
 // Its children live in the inner area, so they are clipped by the border as well.
 class PictureBox final : public QWidget {
   public:
-    PictureBox(const Placement& placement, QWidget* parent);
+    // The wheel over the box is told to `events`.
+    PictureBox(const Placement& placement, QWidget* parent, FormEvents& events);
 
     // Where children go: the area inside the border.
     QWidget* inner() { return inner_; }
@@ -21,10 +23,14 @@ class PictureBox final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     BorderStyle border_;
     QWidget* inner_;
+    FormEvents& events_;
+    // What the wheel turned short of a whole notch, as a touchpad turns it.
+    int wheelRest_ = 0;
 };
 
 }  // namespace lirawen
