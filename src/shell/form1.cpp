@@ -126,8 +126,9 @@ void Form1::click(const QString& control) {
     } else if (const int chapter = chapterOfButton(control)) {
         openChapter(chapter, *this, opener_, QCoreApplication::applicationDirPath());
     } else if (control == QLatin1String(GuidanceButtonName)) {
-        // Worked from the keyboard, the guidance window takes it.
-        player_.show(keyboardModeOn());
+        // Worked from the keyboard, the guidance window takes it. It is never put under the
+        // toolbar, which stays on top: its close box could not be reached.
+        player_.show(keyboardModeOn(), window_.get());
     }
 }
 

@@ -48,7 +48,7 @@ class CloseWatch final : public QObject {
 
 }  // namespace
 
-void Player::show(bool takeFocus) {
+void Player::show(bool takeFocus, const QWidget* keptClearOf) {
     if (!window_) {
         static const ControlFactories NoControls;
         window_ = new FormWindow(playerLayout(mediaAddress_), NoControls, *this);
@@ -60,6 +60,7 @@ void Player::show(bool takeFocus) {
                              if (keyboardModeOn()) window->close();
                          });
         new CloseWatch(window, closedWithFocus_);
+        window_->keepClearOf(keptClearOf);
     }
     window_->showModeless();
     if (takeFocus) bringToFront(window_);

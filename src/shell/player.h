@@ -7,6 +7,8 @@
 #include "host/forms/form_events.h"
 #include "shell/guidance_video.h"
 
+class QWidget;
+
 namespace lirawen {
 
 class FormWindow;
@@ -18,9 +20,10 @@ class Player final : public FormEvents {
     explicit Player(QString mediaAddress = QLatin1String(GuidanceVideoAddress));
     ~Player() override;
 
-    // Makes the window, centred and playing from the start, if there is none; otherwise shows
-    // the one there is unchanged. With `takeFocus`, the window gets the keyboard as well.
-    void show(bool takeFocus = false);
+    // Makes the window, centred (clear of `keptClearOf`) and playing from the start, if there is
+    // none; otherwise shows the one there is unchanged. With `takeFocus`, the window gets the
+    // keyboard as well.
+    void show(bool takeFocus = false, const QWidget* keptClearOf = nullptr);
     // Called as the window closes while it has the keyboard, so that the keyboard can go back.
     void onClosedWithFocus(std::function<void()> handler) { closedWithFocus_ = std::move(handler); }
     // The window while it exists; closing it destroys it and its player.

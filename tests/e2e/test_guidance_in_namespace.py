@@ -81,6 +81,40 @@ class GuidanceButton(unittest.TestCase):
         self.assertEqual(self.bar.proc.returncode, 0)
 
 
+class ClearOfTheToolbar(unittest.TestCase):
+    def frame(self, session, window):
+        """The whole window, frame included (x, y, width, height), once it is framed."""
+        extents = wait_until(lambda: session.cardinals(window, "_NET_FRAME_EXTENTS"))
+        left, right, top, bottom = extents
+        x, y, width, height = session.geometry(window)
+        return x - left, y - top, left + width + right, top + height + bottom
+
+    def test_the_window_is_never_put_under_the_toolbar(self):
+        # At 187 % on a 1920 by 1080 screen, centring would put the title bar under the toolbar;
+        # on a larger screen it stays centred.
+        server = MediaServer(HOST, 80, "video", VIDEO)
+        self.addCleanup(server.close)
+        for size, dpi, centred in (((1920, 1080), 192, False), ((1920, 1200), 96, True)):
+            with self.subTest(size=size, dpi=dpi):
+                session = XSession(window_manager=True, size=size)
+                self.addCleanup(session.close)
+                session.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                             "RESOURCE_MANAGER", f"Xft.dpi:\t{dpi}\n"], check=True)
+                bar = Toolbar(session)
+                scale = dpi / 96
+                session.click(*bar.at(*(round(c * scale) for c in TANONG)))
+                window = session.find_window(TITLE_PATTERN)
+                self.assertIsNotNone(window, "no guidance window")
+                toolbar = self.frame(session, bar.window)
+                guidance = self.frame(session, window)
+                self.assertGreater(guidance[1], toolbar[1] + toolbar[3] - 1, (guidance, toolbar))
+                self.assertLessEqual(guidance[1] + guidance[3], size[1])
+                if centred:
+                    x, y, width, height = session.geometry(window)
+                    self.assertEqual((x, y), ((size[0] - width) // 2, (size[1] - height) // 2))
+                session.stop(bar.proc)
+
+
 class FromTheKeyboard(unittest.TestCase):
     def test_the_window_takes_the_keyboard_and_escape_gives_it_back_to_the_button(self):
         session = XSession(window_manager=True)

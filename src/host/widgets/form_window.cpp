@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "host/core/units.h"
+#include "host/forms/centred_placement.h"
 #include "host/forms/placements_in_view.h"
 #include "host/platform/client_placement.h"
 #include "host/platform/window_state.h"
@@ -23,6 +24,10 @@
 namespace lirawen {
 
 namespace {
+
+// Between the frame of a window placed clear of another and that one's frame; the link notice
+// keeps the same gap under the toolbar.
+constexpr int WindowGap = 4;
 
 constexpr Qt::WindowFlags FixedDialogFrame =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -185,10 +190,17 @@ void FormWindow::showModeless() {
         return;
     }
     if (centred_) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QRect r(QPoint(), size());
-        r.moveCenter(screen.center());
-        setGeometry(r);
+        // The window manager will frame this window as it frames the one to keep clear of.
+        QMargins frame;
+        QRect clearOf;
+        if (clearOf_ && clearOf_->isVisible()) {
+            clearOf = clearOf_->frameGeometry();
+            const QRect client = clearOf_->geometry();
+            frame = QMargins(client.left() - clearOf.left(), client.top() - clearOf.top(),
+                             clearOf.right() - client.right(), clearOf.bottom() - client.bottom());
+        }
+        setGeometry(centredPlacement(size(), frame, QGuiApplication::primaryScreen()->geometry(),
+                                     clearOf, WindowGap));
     }
     askWindowStateBeforeMap(this);
     show();

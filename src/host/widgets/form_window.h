@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -34,6 +35,9 @@ class FormWindow final : public QWidget {
 
     // Shows the window modeless and without owner; the first call runs Load before showing.
     void showModeless();
+    // A centred window shows where it clears `window`, which stays above it (the always-on-top
+    // toolbar): just below it where centring would put it underneath.
+    void keepClearOf(const QWidget* window) { clearOf_ = window; }
 
     // The native window, created (hidden) if it does not exist yet.
     WId nativeHandle();
@@ -72,6 +76,7 @@ class FormWindow final : public QWidget {
     QString name_;
     FormEvents& events_;
     bool centred_;
+    QPointer<const QWidget> clearOf_;
     // Painted from here rather than set in a palette, which every child would work out again.
     QColor background_;
     bool loaded_ = false;
