@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages named as arguments that are not installed yet, quietly. Used by
-# the project's lists of packages (tools/install-deps.sh, tools/windows/install-deps.sh).
+# the project's lists of packages (tools/install-deps.sh, tools/install-test-deps.sh,
+# tools/windows/install-deps.sh).
 set -euo pipefail
 missing=()
 for p in "$@"; do

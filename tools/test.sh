@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
+./tools/install-test-deps.sh
 sanitize=${LIRAWEN_SANITIZE:-OFF}
 build=${LIRAWEN_BUILD_DIR:-build/debug}
 [ "$sanitize" = ON ] && build=${LIRAWEN_BUILD_DIR:-build/sanitize}

@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
+./tools/install-test-deps.sh
 ./tools/windows/build.sh
 build=${LIRAWEN_WINDOWS_BUILD:-build/windows}
 ./tools/windows/package.sh >/dev/null
