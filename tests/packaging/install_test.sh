@@ -33,6 +33,8 @@ rsvg-convert -w 256 -h 256 "$svg" | file - | grep -q "256 x 256" || fail "the SV
 grep -qxF "Exec=\"$program\"" "$desktop" || fail "the desktop entry does not start $program"
 grep -qxF "TryExec=$program" "$desktop" || fail "the desktop entry does not try $program"
 grep -qx 'Icon=lirawen' "$desktop" || fail "the desktop entry does not name the installed icon"
+grep -qxF "Exec=\"$program\" --keyboard" "$desktop" ||
+    fail "the desktop entry's keyboard mode action does not start $program --keyboard"
 desktop-file-validate "$desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 status=0
