@@ -47,6 +47,10 @@
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>The page could not be opened.</source>
+        <translation>Hindi mabuksan ang pahina.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

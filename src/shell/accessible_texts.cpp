@@ -72,6 +72,12 @@ QString bookChosenText(const BookEntry& book) {
                      .arg(book.chapters);
 }
 
+QString pageNotOpenedText(const QString& reason) {
+    const QString said =
+        translated(QT_TRANSLATE_NOOP("AccessibleTexts", "The page could not be opened."));
+    return reason.isEmpty() ? said : said + u' ' + reason;
+}
+
 AccessibleText playerAccessibleText(const QString& part) {
     if (part == QLatin1String(VideoAreaName))
         return {translated(QT_TRANSLATE_NOOP("AccessibleTexts", "Video")), guidanceAreaToolTip()};

@@ -16,6 +16,10 @@ AccessibleText form1AccessibleText(const QString& part, int chapters);
 // What a listener hears once a book is chosen: its name and how many chapters it has.
 QString bookChosenText(const BookEntry& book);
 
+// What a listener hears once a chapter's page could not be opened: that, and the reason as a
+// sentence, the link being in the note.
+QString pageNotOpenedText(const QString& reason);
+
 // The same for the guidance window.
 AccessibleText playerAccessibleText(const QString& part);
 

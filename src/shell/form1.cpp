@@ -141,6 +141,8 @@ void Form1::linkNotOpened(const QString& link, const QString& reason) {
         sentence += u'.';
     }
     notice().showFor(link, sentence);
+    // Heard once, as the book choice is; the note itself takes no focus.
+    window_->announce(pageNotOpenedText(sentence));
 }
 
 LinkNotice& Form1::notice() {

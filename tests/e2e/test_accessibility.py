@@ -52,17 +52,23 @@ HIDDEN = set()
 QUIET = 0.5
 
 
-class Accessibility(unittest.TestCase):
+class OnTheBus(unittest.TestCase):
+    """The toolbar on the accessibility bus, its buttons as a listener finds them."""
+
     links = Links()
 
     @classmethod
     def setUpClass(cls):
         enable_assistive_technology()
 
+    # What the opener does once it has written the link down.
+    opener_then = ""
+
     def setUp(self):
         self.session = XSession()
         self.addCleanup(self.session.close)
-        self.opener = OpenerStub(self.session)
+        self.opener = OpenerStub(self.session, then=self.opener_then)
+        self.addCleanup(self.opener.end_all)
         self.bar = Toolbar(self.session, extra_env=self.opener.env)
         self.app = application(self.bar.proc.pid)
         self.assertIsNotNone(self.app, "the program did not register on the accessibility bus")
@@ -100,8 +106,8 @@ class Accessibility(unittest.TestCase):
     def focused(self, name):
         return wait_until(lambda: "focused" in states(self.buttons[name]))
 
-    # Tests ---------------------------------------------------------------------------------
 
+class Accessibility(OnTheBus):
     def test_every_part_answers_with_its_role_name_description_and_states(self):
         self.choose("Mateo", "MATEO")
         self.assertTrue(self.press("Next chapters"))
@@ -217,6 +223,28 @@ class Accessibility(unittest.TestCase):
         self.assertEqual(believed, showing())
         self.assertIn(("notification", "Mga Awit, 150 chapters"),
                       [(n.getRoleName(), n.name) for n in descendants(self.frame())])
+
+
+class FailureHeard(OnTheBus):
+    """A chapter whose page cannot be opened is heard once, with the reason."""
+
+    opener_then = "exit 3"
+
+    def test_a_page_that_cannot_be_opened_is_heard_once_with_its_reason(self):
+        listener = Listener("object:")
+        self.addCleanup(listener.close)
+        self.assertTrue(self.press("Chapter 1"))
+        expected = ("The page could not be opened. No program to open the link with was found "
+                    "(xdg-open status 3).")
+
+        def heard():
+            pump(0.1)
+            return [name for kind, name, detail, _ in listener.events
+                    if kind == "object:state-changed:showing" and detail == 1
+                    and name == expected]
+        self.assertTrue(wait_until(heard), listener.events)
+        pump(QUIET * 2)
+        self.assertEqual(heard(), [expected])
 
 
 class GuidanceWindow(unittest.TestCase):
