@@ -144,6 +144,7 @@ int main(int argc, char* argv[]) {
     lirawen::StoreResult<lirawen::FormLayout> layout = lirawen::form1Layout();
     if (layout) fitToScreen(app, argc, argv, *layout.value);
     lirawen::endProgramOnDisplayLoss();
+    lirawen::endWhenTheLastWindowCloses();
     lirawen::reportHeldKeysWithOneRelease();
     lirawen::watchKeyboardMode(
         lirawen::keyboardModeAsked(line.options->keyboard, qgetenv(lirawen::KeyboardVariable)));

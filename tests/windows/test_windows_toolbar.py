@@ -11,7 +11,7 @@ import unittest
 
 from strips import (BOOK_STEP, CHAPTER_STEP, CHAPTER_VIEW, SCROLL_BUTTONS, Links, centre,
                     chapter_rect, title_of)
-from wine_session import BINARY, WineSession, wait_until
+from wine_session import BINARY, WINE_RUN, WineSession, wait_until
 from xsession import OpenerStub
 
 CLIENT_SIZE = (1018, 80)
@@ -94,6 +94,27 @@ class WindowsToolbar(unittest.TestCase):
         self.assertIn(b"a running copy does not answer", second.stderr)
         self.assertIsNone(self.bar.proc.poll())
 
+    def test_5_a_start_from_the_menu_beside_a_stopped_toolbar_says_so_in_a_message_box(self):
+        # Started by the shell, as the menu starts it, a windowed program has no standard error
+        # at all.
+        from_the_menu = [WINE_RUN, "start", "/wait", "/unix", BINARY]
+        pids = self.toolbar_pids()
+        self.assertTrue(pids, "the toolbar's process was not found")
+        for pid in pids:
+            os.kill(pid, signal.SIGSTOP)
+        try:
+            second = self.session.start(from_the_menu)
+            box = self.session.find_window("^Lirawen$", timeout=60)
+            self.assertIsNotNone(box, "no message box")
+            self.assertIsNone(second.poll(), "the start ended before the box was answered")
+            self.session.activate(box)
+            self.session.key("Return")
+            self.assertEqual(second.wait(timeout=60), 1)
+        finally:
+            for pid in pids:
+                os.kill(pid, signal.SIGCONT)
+        self.assertIsNone(self.bar.proc.poll())
+
     def toolbar_pids(self):
         """The Wine processes of this session's toolbar (the program itself, not its wrapper)."""
         found = []
@@ -108,6 +129,25 @@ class WindowsToolbar(unittest.TestCase):
             except (OSError, ValueError):
                 continue
         return found
+
+
+class Closing(unittest.TestCase):
+    """Closing the toolbar as a user does ends the program, so that the next start shows it."""
+
+    def test_the_close_box_and_alt_f4_end_the_program_and_a_later_start_shows_the_toolbar(self):
+        session = WineSession(window_manager=True)
+        self.addCleanup(session.close)
+        closes = (("the window manager's close", lambda bar: session.run(
+                       ["wmctrl", "-i", "-c", hex(bar.window)], check=True)),
+                  ("Alt+F4", lambda bar: (session.activate(bar.window),
+                                          session.key("alt+F4"))))
+        for how, close in closes:
+            with self.subTest(how):
+                # Each start finds no copy running, and shows the toolbar.
+                bar = session.toolbar()
+                close(bar)
+                self.assertTrue(bar.exited(timeout=30), "the program still runs")
+                self.assertEqual(bar.proc.returncode, 0, bar.stderr()[-2000:])
 
 
 class ScaledToolbar(unittest.TestCase):

@@ -77,4 +77,4 @@ class WineSession(XSession):
         shutil.rmtree(self.prefix, ignore_errors=True)
 
 
-__all__ = ["WineSession", "BINARY", "wait_until"]
+__all__ = ["WineSession", "BINARY", "WINE_RUN", "wait_until"]

@@ -13,6 +13,11 @@ namespace lirawen {
 // window's state is written: once it is managed, the state is the window manager's.
 void askWindowStateBeforeMap(QWidget* window);
 
+// Ends the program as its last window closes, however it is closed, where the platform's windows
+// keep Qt from knowing (Qt does it itself elsewhere). Called once, by the program, after the
+// application object exists.
+void endWhenTheLastWindowCloses();
+
 // Asks the window manager to take back the maximized and full-screen states it gave a window.
 // Qt would not ask: it only takes back a state it asked for itself.
 void giveBackSizeStates(QWidget* window);

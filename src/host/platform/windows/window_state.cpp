@@ -1,5 +1,8 @@
 #include "host/platform/window_state.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,6 +29,36 @@ QWindow* taskbarlessOwner() {
     return owner;
 }
 
+// Whether a top-level window that ends the program as it closes is still shown: Qt's own rule for
+// its last window (a tooltip never counts), which it no longer applies to a window with a
+// transient parent.
+bool anyWindowThatQuitsShown() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->parentWidget() && window->windowType() != Qt::ToolTip &&
+            window->testAttribute(Qt::WA_QuitOnClose))
+            return true;
+    }
+    return false;
+}
+
+// After each window's close has been handled (and not refused), ends the program once none is
+// left shown.
+class LastWindowWatch final : public QObject {
+  public:
+    explicit LastWindowWatch(QObject* parent) : QObject(parent) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            QTimer::singleShot(0, this, [] {
+                if (QGuiApplication::quitOnLastWindowClosed() && !anyWindowThatQuitsShown())
+                    QCoreApplication::quit();
+            });
+        return false;
+    }
+};
+
 }  // namespace
 
 void askWindowStateBeforeMap(QWidget* window) {
@@ -36,6 +69,13 @@ void askWindowStateBeforeMap(QWidget* window) {
     QWindow* handle = window->windowHandle();
     handle->setFlags(handle->flags() | Qt::MSWindowsFixedSizeDialogHint);
     handle->setTransientParent(taskbarlessOwner());
+}
+
+// Qt counts a window owned by the hidden owner as secondary, and so would never end the program
+// as the last of them closes: it would run on with no window, and every later start would hand
+// over to it.
+void endWhenTheLastWindowCloses() {
+    qApp->installEventFilter(new LastWindowWatch(qApp));
 }
 
 void giveBackSizeStates(QWidget* window) {

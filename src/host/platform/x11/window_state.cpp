@@ -81,6 +81,10 @@ void askWindowStateBeforeMap(QWidget* window) {
     XFlush(display);
 }
 
+// The toolbar's windows are primary windows to Qt here, and Qt ends the program as the last of
+// them closes.
+void endWhenTheLastWindowCloses() {}
+
 void giveBackSizeStates(QWidget* window) {
     Display* display = x11Display();
     if (!display || !window->windowHandle()) return;
