@@ -135,29 +135,43 @@ TEST_F(BuiltInStrikes, LeaveCaptionsWithOtherCharactersToQt) {
     EXPECT_EQ(fonts.captionWidth(face.desc(), text), drawn.caption(face.desc(), text).width);
 }
 
-// A strike stands for the very file it was taken from; beside any other, Qt draws.
-TEST_F(BuiltInStrikes, AreNotUsedWhereTheFontFileDiffers) {
+// A strike stands for the content it was taken from, whatever the file's time; beside any other
+// content, Qt draws.
+TEST_F(BuiltInStrikes, StandForTheFileContentNotItsTime) {
     const QTemporaryDir missing;
     FontResolver without(missing.path(), builtInStrikeFile());
     const FontDesc& desc = strikes.faces().front().desc();
     EXPECT_FALSE(without.drawsFromStrike(desc));
     EXPECT_TRUE(without.isSubstitute(desc));
 
-    const QTemporaryDir copied;
-    for (const QString& file :
-         {QStringLiteral("ms_sans_serif.ttf"), QStringLiteral("wingding.ttf")}) {
-        const QString copy = copied.path() + u'/' + file;
-        ASSERT_TRUE(QFile::copy(installedClassicFontFolder() + u'/' + file, copy));
-        // Some systems' copies keep the original's time; this one is written later.
-        QFile written(copy);
-        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTimeUtc().addDays(1),
-                                        QFileDevice::FileModificationTime));
+    // A copy as an installer or an archive leaves it: the same bytes at another time; then the
+    // same with bytes after the font's end, which no font reader looks at.
+    const struct {
+        const char* what;
+        QByteArray appended;
+        bool fromStrike;
+    } cases[] = {{"a copy with a time of its own", {}, true},
+                 {"a copy with four more bytes", QByteArray(4, '\0'), false}};
+    for (const auto& c : cases) {
+        const QTemporaryDir copied;
+        for (const QString& file :
+             {QStringLiteral("ms_sans_serif.ttf"), QStringLiteral("wingding.ttf")}) {
+            const QString copy = copied.path() + u'/' + file;
+            ASSERT_TRUE(QFile::copy(installedClassicFontFolder() + u'/' + file, copy));
+            QFile written(copy);
+            ASSERT_TRUE(written.open(QIODevice::Append));
+            written.write(c.appended);
+            written.close();
+            ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3),
+                                            QFileDevice::FileModificationTime));
+        }
+        FontResolver elsewhere(copied.path(), builtInStrikeFile());
+        EXPECT_EQ(elsewhere.drawsFromStrike(desc), c.fromStrike) << c.what;
+        EXPECT_EQ(elsewhere.caption(desc, QStringLiteral("&Roma 12")),
+                  drawn.caption(desc, QStringLiteral("&Roma 12")))
+            << c.what;
     }
-    FontResolver elsewhere(copied.path(), builtInStrikeFile());
-    EXPECT_FALSE(elsewhere.drawsFromStrike(desc)) << "a copy has a time of its own";
-    EXPECT_EQ(elsewhere.caption(desc, QStringLiteral("&Roma 12")),
-              drawn.caption(desc, QStringLiteral("&Roma 12")));
 }
 
 TEST_F(BuiltInStrikes, FileThatDoesNotReadAsAWholeGivesNoStrikes) {
@@ -166,7 +180,7 @@ TEST_F(BuiltInStrikes, FileThatDoesNotReadAsAWholeGivesNoStrikes) {
          {qsizetype{0}, qsizetype{7}, qsizetype{12}, file.size() / 2, file.size() - 1})
         EXPECT_TRUE(GlyphStrikes(QByteArrayView(file).first(size)).faces().empty()) << size;
     QByteArray otherVersion = file;
-    otherVersion[8] = 2;
+    otherVersion[8] = char(strike_format::Version + 1);
     EXPECT_TRUE(GlyphStrikes(otherVersion).faces().empty());
     // A glyph whose runs would lie past the end of the runs.
     QByteArray pastTheEnd = file;

@@ -6,11 +6,13 @@ holds the same files."""
 import glob
 import os
 import re
+import shutil
 import subprocess
 import unittest
 import zipfile
 
-from wine_session import WineSession, wait_until
+from wine_session import BINARY, WineSession, wait_until
+from xsession import SCREEN_WIDTH
 
 PACKAGES = os.environ["LIRAWEN_WINDOWS_PACKAGES"]
 PROGRAMS = "drive_c/users/*/AppData/Local/Programs/Lirawen"
@@ -79,6 +81,66 @@ class Installer(unittest.TestCase):
                         os.listdir(folder) if os.path.isdir(folder) else "")
         self.assertEqual(self.installed(SHORTCUT), [])
         self.assertFalse(self.registered(), "the uninstall entry stayed")
+
+
+class CaptionsDrawnAlike(unittest.TestCase):
+    """However the program reaches the user's disk, it draws the toolbar as the build does: from
+    the built-in glyph strikes wherever its fonts are the ones they were taken from, whatever
+    times the files were given on the way, and through the font itself, alike, where a font's
+    file differs."""
+
+    def client_area(self, session, binary):
+        """The toolbar's client area as a program draws it, once it holds still; the program
+        is then closed as a user closes it."""
+        bar = session.toolbar(binary=binary)
+        session.move(SCREEN_WIDTH - 1, 700)
+        x, y, width, height = session.geometry(bar.window)
+
+        def grab():
+            shot = session.screenshot()
+            return b"".join(shot[((y + row) * SCREEN_WIDTH + x) * 3:
+                                 ((y + row) * SCREEN_WIDTH + x + width) * 3]
+                            for row in range(height))
+        shots = [grab()]
+        wait_until(lambda: shots.append(grab()) or shots[-1] == shots[-2], timeout=30)
+        session.run(["wmctrl", "-i", "-c", hex(bar.window)], check=True)
+        self.assertTrue(bar.exited(timeout=30), "the program still runs")
+        return shots[-1]
+
+    def test_installed_unzipped_with_and_without_times_and_with_other_font_files(self):
+        session = WineSession(window_manager=True)
+        self.addCleanup(session.close)
+        result = session.windows([package("-setup.exe"), "/S"], timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        [installed] = glob.glob(os.path.join(session.prefix, PROGRAMS))
+
+        # unzip keeps the archive's times, to two seconds; Python's reader gives the files
+        # the time they are written.
+        with_times = os.path.join(session.tmp, "with-times")
+        subprocess.run(["unzip", "-q", package(".zip"), "-d", with_times], check=True)
+        without_times = os.path.join(session.tmp, "without-times")
+        with zipfile.ZipFile(package(".zip")) as archive:
+            archive.extractall(without_times)
+        # Bytes past a font's end, which no font reader looks at: the same glyphs from a file
+        # that is not the strikes' own.
+        other_files = os.path.join(session.tmp, "other-font-files")
+        shutil.copytree(os.path.join(with_times, "Lirawen"), other_files)
+        for font in glob.glob(os.path.join(other_files, "wine", "fonts", "*.ttf")):
+            with open(font, "ab") as file:
+                file.write(bytes(4))
+
+        built = self.client_area(session, BINARY)
+        for case, binary in (("installed", os.path.join(installed, "lirawen.exe")),
+                             ("unzipped with times", os.path.join(with_times, "Lirawen",
+                                                                  "lirawen.exe")),
+                             ("unzipped without times", os.path.join(without_times, "Lirawen",
+                                                                     "lirawen.exe")),
+                             ("other font files", os.path.join(other_files, "lirawen.exe"))):
+            with self.subTest(case):
+                drawn = self.client_area(session, binary)
+                self.assertEqual(len(drawn), len(built))
+                differing = sum(drawn[i:i + 3] != built[i:i + 3] for i in range(0, len(built), 3))
+                self.assertEqual(differing, 0, f"{differing} pixels differ")
 
 
 class Zip(unittest.TestCase):

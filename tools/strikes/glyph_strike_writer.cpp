@@ -68,7 +68,7 @@ void writeFace(Writer& w, FontResolver& fonts, const FontDesc& desc, const QStri
                                        (desc.strikethrough ? StrikeoutFlag : 0)));
     w.text(file);
     w.number(stamp.size);
-    w.number(stamp.modified);
+    w.number(stamp.digest);
     w.number(narrow<std::int16_t>(fonts.lineHeight(desc)));
     w.number(narrow<std::int16_t>(fonts.ascent(desc)));
 

@@ -35,9 +35,9 @@ for file in "${!seen[@]}"; do
     # Symbols serve no one on the user's machine and make up most of the runtimes' size.
     x86_64-w64-mingw32-strip --strip-unneeded "$stage/$file"
 done
-# With their times: a classic font is drawn from the built-in glyph strikes only where its file
-# is the one they were taken from, known by its size and time.
-cp -rp "$bin/wine" "$stage/"
+# The classic fonts, drawn from the built-in glyph strikes wherever their content is the one the
+# strikes were taken from.
+cp -r "$bin/wine" "$stage/"
 # The licences of what the package carries besides the program: Qt, the fonts, the runtimes.
 mkdir -p "$stage/licenses"
 cp /usr/share/doc/qt6-base-dev/copyright "$stage/licenses/Qt.txt"

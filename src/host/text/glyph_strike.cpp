@@ -1,9 +1,12 @@
 #include "host/text/glyph_strike.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "host/text/prefix_text.h"
@@ -56,11 +59,15 @@ class Cursor {
 std::optional<FontFileStamp> stampOf(const QString& path) {
     const std::filesystem::path file(path.toStdU16String());
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    const auto modified = std::filesystem::last_write_time(file, error);
-    if (error) return std::nullopt;
-    return FontFileStamp{size, static_cast<std::int64_t>(modified.time_since_epoch().count())};
+    // Only a regular file is opened: opening a FIFO would wait for a writer.
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) return std::nullopt;
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(content.data(), static_cast<qsizetype>(content.size())),
+        QCryptographicHash::Sha256);
+    return FontFileStamp{content.size(), qFromLittleEndian<std::uint64_t>(digest.constData())};
 }
 
 GlyphStrikes::GlyphStrikes(QByteArrayView data) {
@@ -82,7 +89,7 @@ GlyphStrikes::GlyphStrikes(QByteArrayView data) {
         face.desc_.strikethrough = flags & StrikeoutFlag;
         face.fileName_ = in.text();
         face.stamp_.size = in.number<std::uint64_t>();
-        face.stamp_.modified = in.number<std::int64_t>();
+        face.stamp_.digest = in.number<std::uint64_t>();
         face.height_ = in.number<std::int16_t>();
         face.ascent_ = in.number<std::int16_t>();
         face.firstCode_ = in.number<std::uint16_t>();

@@ -12,12 +12,14 @@
 namespace lirawen {
 
 // A font file as it was when its glyphs were taken: a strike stands for the file only while
-// the file is unchanged.
+// its content is unchanged. The content, not the file's time: installers and archives keep
+// times only to two seconds, and a copy may take a time of its own.
 struct FontFileStamp {
     std::uint64_t size = 0;
-    std::int64_t modified = 0;  // the file system's own count, compared, never interpreted
+    std::uint64_t digest = 0;  // the first eight bytes of the content's SHA-256
     bool operator==(const FontFileStamp&) const = default;
 };
+// Nothing for a file that is not a regular one or cannot be read whole.
 std::optional<FontFileStamp> stampOf(const QString& path);
 
 // The glyphs of one classic face as captions draw them, taken once through Qt when the program
@@ -75,12 +77,12 @@ class GlyphStrikes {
 // The strike file's layout, all numbers little-endian:
 //   "LWSTRIKE" u16:version u16:faces, then each face:
 //   u16:n u16[n]:name  i32:size i16:weight i16:charset u8:flags(italic 1, underline 2, strikeout 4)
-//   u16:n u16[n]:file  u64:file size  i64:file time  i16:height i16:ascent
+//   u16:n u16[n]:file  u64:file size  u64:content digest  i16:height i16:ascent
 //   u16:first code u16:glyphs  glyphs × (i16:advance, -1 for none; u16:runs; u32:first run)
 //   u32:runs  runs × (i8:y i8:x u8:length)
 namespace strike_format {
 constexpr char Magic[8] = {'L', 'W', 'S', 'T', 'R', 'I', 'K', 'E'};
-constexpr std::uint16_t Version = 1;
+constexpr std::uint16_t Version = 2;
 constexpr int GlyphBytes = 8;
 constexpr int RunBytes = 3;
 constexpr int NoGlyph = -1;
