@@ -355,6 +355,10 @@ TEST(Form1Build, AButtonOutOfViewThatCannotBeBuiltEndsTheProgramAfterTheFirstFra
     QEventLoop loop;
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
     EXPECT_EQ(loop.exec(), 2);
+    // The application was told to end, and would refuse to run any later test's event loop:
+    // its own loop, run and ended once more, takes that back.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST(Form1Build, AStoredValueThatDoesNotConvertNamesThePlacementAndTheKey) {
