@@ -51,6 +51,10 @@
         <source>The page could not be opened.</source>
         <translation>Hindi mabuksan ang pahina.</translation>
     </message>
+    <message>
+        <source>Chapter %1</source>
+        <translation>Kabanata %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

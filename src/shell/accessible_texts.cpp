@@ -52,8 +52,9 @@ AccessibleText form1AccessibleText(const QString& part, int chapters) {
         if (!description.isEmpty()) description += QLatin1String(", ");
         return {name, description + placeInStrip(book->place, int(BookCatalogue.size()))};
     }
+    // A chapter is heard in the user's language, though its tooltip stays as it is.
     if (const int chapter = chapterOfButton(part))
-        return {chapterButton(chapter).toolTipText,
+        return {translated(QT_TRANSLATE_NOOP("AccessibleTexts", "Chapter %1")).arg(chapter),
                 chapter <= chapters ? placeInStrip(chapter, chapters) : QString()};
     if (part == QLatin1String(GuidanceButtonName))
         return {translated(QT_TRANSLATE_NOOP("AccessibleTexts", "Guidance video")),

@@ -20,8 +20,9 @@ class Translation : public testing::Test {
     void TearDown() override { installTranslation(QLocale(QLocale::English)); }
 };
 
-// The program's own words change with the language; the names a button carries as its caption or
-// tooltip (the chapter's "Chapter 5", a book's full title, the guidance question) never do.
+// The program's own words change with the language, what a screen reader hears of a chapter
+// among them; the texts a button carries as its caption or tooltip (the chapter's "Chapter 5", a
+// book's full title, the guidance question) never do.
 TEST_F(Translation, FilipinoTakesTheProgramsOwnWordsAndLeavesTheToolbarsTexts) {
     const BookEntry& mateo = *findBook(u"Mateo");
     const QString chapter5 = chapterButtonName(5);
@@ -34,6 +35,8 @@ TEST_F(Translation, FilipinoTakesTheProgramsOwnWordsAndLeavesTheToolbarsTexts) {
         {"book strip", [] { return form1AccessibleText(QLatin1String(BookFrameName), 0).name; },
          QStringLiteral("Books"), QStringLiteral("Mga aklat")},
         {"chapter 5's name", [&] { return form1AccessibleText(chapter5, 28).name; },
+         QStringLiteral("Chapter 5"), QStringLiteral("Kabanata 5")},
+        {"chapter 5's tooltip", [] { return chapterButton(5).toolTipText; },
          QStringLiteral("Chapter 5"), QStringLiteral("Chapter 5")},
         {"chapter 5's place", [&] { return form1AccessibleText(chapter5, 28).description; },
          QStringLiteral("5 of 28"), QStringLiteral("5 ng 28")},
