@@ -162,6 +162,17 @@
     </message>
 </context>
 <context>
+    <name>MediaHost</name>
+    <message>
+        <source>Connecting to the video…</source>
+        <translation>Kumokonekta sa video…</translation>
+    </message>
+    <message>
+        <source>The video could not be played: nothing came to play within ten seconds.</source>
+        <translation>Hindi ma-play ang video: walang dumating na mapapanood sa loob ng sampung segundo.</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Lirawen is already running but does not answer. End it, then start Lirawen again.</source>

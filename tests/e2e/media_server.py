@@ -44,7 +44,7 @@ class MediaServer:
     """Serves one body at VIDEO_PATH. Behaviours: "video" (the whole file), "garbage" (random
     bytes), "reset" (headers and the start of the file, then a connection reset), "silent"
     (accepts, reads the request and never answers), "endless" (random bytes without end, for at
-    most a minute), a playlist naming the server's own address ("m3u", "hls", "pls", "asx",
+    most a minute), "trickle" (the file's header, then a byte every half second), a playlist naming the server's own address ("m3u", "hls", "pls", "asx",
     "reference"), and redirects: "redirect loop" to the same address, "redirect" to `location`.
     Every request is counted, whatever its path."""
 
@@ -62,7 +62,7 @@ class MediaServer:
         self.requests = 0
         self._silent = []
         body = b""
-        if behaviour in ("video", "reset"):
+        if behaviour in ("video", "reset", "trickle"):
             with open(video, "rb") as f:
                 body = f.read()
         elif behaviour == "garbage":
@@ -98,6 +98,9 @@ class MediaServer:
                 self.send_header("Content-Type", "video/x-ms-wmv")
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
+                if behaviour == "trickle":
+                    self._send_trickle(body)
+                    return
                 if behaviour == "reset":
                     self.wfile.write(body[:len(body) // 3])
                     self.wfile.flush()
@@ -129,6 +132,22 @@ class MediaServer:
                 try:
                     while time.monotonic() < deadline:
                         self.wfile.write(chunk)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass
+
+            def _send_trickle(self, body):
+                """The file's header, then a byte every half second, for at most a minute:
+                the connection never goes quiet, yet no picture ever comes."""
+                deadline = time.monotonic() + 60
+                try:
+                    self.wfile.write(body[:4096])
+                    self.wfile.flush()
+                    for at in range(4096, len(body)):
+                        if time.monotonic() > deadline:
+                            break
+                        time.sleep(0.5)
+                        self.wfile.write(body[at:at + 1])
+                        self.wfile.flush()
                 except (BrokenPipeError, ConnectionResetError):
                     pass
 

@@ -86,6 +86,15 @@ int main(int argc, char* argv[]) {
                 window->close();
             } else if (command == "threads") {
                 answer(threads());
+            } else if (command == "waiting") {
+                // What the video area says while it waits for its first picture.
+                QString waiting = QStringLiteral("none");
+                if (lirawen::FormWindow* window = player.window())
+                    for (const QWidget* child : window->findChildren<QWidget*>())
+                        if (const auto* area = dynamic_cast<const lirawen::MediaHost*>(child);
+                            area && !area->waiting().isEmpty())
+                            waiting = area->waiting();
+                answer(waiting);
             } else if (command == "failure") {
                 // What the video area says of a video it gave up on. MediaHost declares no
                 // meta-object of its own, so Qt's look-up by type would take any widget.

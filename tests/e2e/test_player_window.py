@@ -186,11 +186,13 @@ class FaultyServers(unittest.TestCase):
     # What the window says of each: why it gave up, in the user's words.
     UNREACHABLE = "the server could not be reached (Connection refused)"
     NOT_LOADED = "it could not be loaded"
+    NOTHING_CAME = "nothing came to play within ten seconds"
     NO_VIDEO = "what came is not a video the player reads"
     SAID = {"nothing listening": UNREACHABLE, "silent": NOT_LOADED, "garbage": NO_VIDEO,
             "endless": NO_VIDEO, "m3u": NO_VIDEO, "hls": NO_VIDEO, "pls": NO_VIDEO,
             "asx": NO_VIDEO, "reference": NO_VIDEO, "redirect loop": NOT_LOADED,
-            "redirect to file": NOT_LOADED, "redirect to ftp": NOT_LOADED}
+            "redirect to file": NOT_LOADED, "redirect to ftp": NOT_LOADED,
+            "trickle": NOTHING_CAME}
     # The start of the video comes before the reset: it plays, its last frame stays, and nothing
     # is said.
     PLAYS_WHAT_CAME = {"reset"}
@@ -234,6 +236,29 @@ class FaultyServers(unittest.TestCase):
                         probe.proc.wait()
                     if server:
                         server.close()
+
+    def test_the_window_says_it_is_connecting_until_it_plays_or_gives_up(self):
+        session = XSession(window_manager=False)
+        self.addCleanup(session.close)
+        session.move(0, 0)
+        for case, then in (("silent", f"The video could not be played: {self.NOT_LOADED}."),
+                           ("video", None)):
+            with self.subTest(case):
+                server = MediaServer("127.0.0.1", 0, case, VIDEO)
+                self.addCleanup(server.close)
+                probe = Probe(session, server.url)
+                self.addCleanup(lambda p=probe: p.proc.poll() is None and p.proc.kill())
+                probe.ask("open")
+                if then:
+                    self.assertTrue(wait_until(
+                        lambda: probe.ask("waiting") == "Connecting to the video…"))
+                    self.assertTrue(wait_until(lambda: probe.ask("failure") == then))
+                else:
+                    self.assertTrue(wait_until(lambda: playing(session, CLIENT)))
+                    self.assertEqual(probe.ask("failure"), "none")
+                self.assertEqual(probe.ask("waiting"), "none")
+                self.assertEqual(probe.ask("close"), "closed")
+                self.assertEqual(probe.end(), 0)
 
     def check_quiet(self, session, probe, server, local, ftp, case):
         before = probe.threads()

@@ -1,5 +1,6 @@
 #include "host/widgets/media_host.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,6 +12,15 @@ namespace {
 
 // Between the video area's edges and a failure said over it.
 constexpr int FailureMargin = 12;
+// A video that starts at once never shows the word; one that does not says it well within
+// half a second.
+constexpr int WaitingShownAfterMs = 300;
+// From the start to the first picture or a reason, whatever the network does.
+constexpr int DeadlineMs = 10000;
+
+const char* const Connecting = QT_TRANSLATE_NOOP("MediaHost", "Connecting to the video…");
+const char* const NothingCame = QT_TRANSLATE_NOOP(
+    "MediaHost", "The video could not be played: nothing came to play within ten seconds.");
 
 }  // namespace
 
@@ -37,26 +47,61 @@ void MediaHost::showEvent(QShowEvent*) {
     if (started_) return;
     started_ = true;
     const QSize pixels = size() * devicePixelRatio();
-    player_ = createMediaPlayer(settings_, pixels, [this] {
+    player_ = createMediaPlayer(settings_, pixels, [this] { pictureChanged(); });
+    waitingShown_.setSingleShot(true);
+    deadline_.setSingleShot(true);
+    connect(&waitingShown_, &QTimer::timeout, this, [this] {
         update();
-        describeFailure();
+        describe();
     });
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        if (pictureCame() || !failure().isEmpty()) return;
+        // Destroying the component stops whatever it still waits for.
+        player_.reset();
+        givenUp_ = QCoreApplication::translate("MediaHost", NothingCame);
+        update();
+        describe();
+    });
+    waitingShown_.start(WaitingShownAfterMs);
+    deadline_.start(DeadlineMs);
     // A player that cannot play at all says so from the start.
-    describeFailure();
+    describe();
 }
 
-// Heard by a screen reader as well as seen.
-void MediaHost::describeFailure() {
-    if (const QString why = failure(); !why.isEmpty()) setAccessibleDescription(why);
+void MediaHost::pictureChanged() {
+    if (pictureCame() || !failure().isEmpty()) {
+        waitingShown_.stop();
+        deadline_.stop();
+    }
+    update();
+    describe();
+}
+
+bool MediaHost::pictureCame() const {
+    return player_ && !player_->picture().isNull();
+}
+
+// Heard by a screen reader as well as seen; told only as it changes, not with every picture.
+void MediaHost::describe() {
+    QString said = failure();
+    if (said.isEmpty()) said = waiting();
+    if (said != accessibleDescription()) setAccessibleDescription(said);
 }
 
 QString MediaHost::failure() const {
+    if (!givenUp_.isEmpty()) return givenUp_;
     return player_ ? player_->failure() : QString();
+}
+
+QString MediaHost::waiting() const {
+    if (!started_ || waitingShown_.isActive() || pictureCame() || !failure().isEmpty()) return {};
+    return QCoreApplication::translate("MediaHost", Connecting);
 }
 
 // The picture is drawn at this widget's size in device pixels (the player scales or
 // letterboxes it as the settings ask), so it is only copied here. The last one stays.
-// A player that gave up says why over the black, or over the last picture when one came.
+// A player that gave up says why over the black, or over the last picture when one came; one
+// still waiting for its first picture says so.
 void MediaHost::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage* picture = player_ ? &player_->picture() : nullptr;
@@ -64,14 +109,15 @@ void MediaHost::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
     else
         painter.drawImage(rect(), *picture);
-    const QString failure = this->failure();
-    if (failure.isEmpty()) return;
+    QString said = failure();
+    if (said.isEmpty()) said = waiting();
+    if (said.isEmpty()) return;
     const QRect text =
         rect().adjusted(FailureMargin, FailureMargin, -FailureMargin, -FailureMargin);
-    const QRect needed = painter.boundingRect(text, Qt::AlignCenter | Qt::TextWordWrap, failure);
+    const QRect needed = painter.boundingRect(text, Qt::AlignCenter | Qt::TextWordWrap, said);
     painter.fillRect(needed.adjusted(-4, -2, 4, 2), QColor(0, 0, 0, 200));
     painter.setPen(Qt::white);
-    painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, failure);
+    painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, said);
 }
 
 }  // namespace lirawen

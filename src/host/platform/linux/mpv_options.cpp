@@ -42,8 +42,9 @@ const std::array<std::pair<const char*, const char*>, 28> FixedOptions{{
     // still plays, silent. (Other outputs mpv knows, such as SDL's, only repeat these.)
     {"ao", "pipewire,pulse,alsa"},
     {"audio-fallback-to-null", "yes"},
-    // A server that accepts and never answers is given up after this many seconds.
-    {"network-timeout", "10"},
+    // A server that accepts and never answers, or a network that drops what is sent, is given
+    // up after this many seconds: its reason comes before the video area's own ten seconds.
+    {"network-timeout", "8"},
     // One request for one stream, whatever the server answers: no redirect is followed, no
     // other scheme is spoken, a broken connection is not opened again. Only a Windows Media
     // file is read, so a playlist, a reference file or a stream that names other addresses
