@@ -8,6 +8,7 @@ The test runs in network and mount namespaces of its own, where the chapter page
 loopback address served by the test: nothing leaves the machine."""
 
 import os
+import subprocess
 import time
 import unittest
 from urllib.parse import urlsplit
@@ -38,10 +39,14 @@ class RealBrowsers(unittest.TestCase):
         self.server = PageServer()
         self.addCleanup(self.server.close)
         make_default_browser(self.session, browser)
-        # As a plain window manager's session has it: no desktop named and no session bus.
-        for name in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "DBUS_SESSION_BUS_ADDRESS",
-                     "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION"):
+        # As a plain window manager's session has it: no desktop named, and a session bus of
+        # the session's own (a browser hands a page to its running self over it).
+        for name in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                     "KDE_FULL_SESSION"):
             self.session.env.pop(name, None)
+        bus = self.session.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                 stdout=subprocess.PIPE)
+        self.session.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         if desktop:
             self.session.env["XDG_CURRENT_DESKTOP"] = desktop
         self.bar = Toolbar(self.session, cwd=self.session.tmp)
@@ -65,10 +70,12 @@ class RealBrowsers(unittest.TestCase):
         self.bar.click(*centre(chapter_rect(1)))
         self.assertTrue(wait_until(lambda: self.asked_for(1) == 2),
                         f"the same chapter did not open again: {self.server.pages()}")
+        # Five chapters in a row, each as soon as the one before has reached the browser.
         for chapter in range(2, 7):
             self.bar.click(*centre(chapter_rect(chapter)))
-        self.assertTrue(wait_until(lambda: all(self.asked_for(c) == 1 for c in range(2, 7))),
-                        f"not every chapter clicked in a row reached it: {self.server.pages()}")
+            self.assertTrue(wait_until(lambda: self.asked_for(chapter) == 1,
+                                       timeout=BROWSER_START),
+                            f"chapter {chapter} did not reach it: {self.server.pages()}")
         # Well past the hand-over time of the last click: still no note, nothing said.
         time.sleep(HANDED_OVER_AFTER)
         self.assertEqual(self.notes(), "")
@@ -79,9 +86,12 @@ class RealBrowsers(unittest.TestCase):
         for browser in ("chromium", "firefox-esr"):
             for desktop in (None, "GNOME"):
                 with self.subTest(browser=browser, desktop=desktop or "none named"):
-                    self.start(browser, desktop)
-                    self.check_pages_reach_the_browser()
-                    self.doCleanups()
+                    try:
+                        self.start(browser, desktop)
+                        self.check_pages_reach_the_browser()
+                    finally:
+                        # The page server and the session go before the next case.
+                        self.doCleanups()
 
 
 if __name__ == "__main__":
