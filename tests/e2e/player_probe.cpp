@@ -42,6 +42,15 @@ void answer(const QString& line) {
     std::fflush(stdout);
 }
 
+// The guidance window's video area, while the window exists. MediaHost declares no meta-object
+// of its own, so Qt's look-up by type would take any widget.
+const lirawen::MediaHost* videoArea(const lirawen::Player& player) {
+    if (lirawen::FormWindow* window = player.window())
+        for (const QWidget* child : window->findChildren<QWidget*>())
+            if (const auto* area = dynamic_cast<const lirawen::MediaHost*>(child)) return area;
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,25 +95,14 @@ int main(int argc, char* argv[]) {
                 window->close();
             } else if (command == "threads") {
                 answer(threads());
-            } else if (command == "waiting") {
-                // What the video area says while it waits for its first picture.
-                QString waiting = QStringLiteral("none");
-                if (lirawen::FormWindow* window = player.window())
-                    for (const QWidget* child : window->findChildren<QWidget*>())
-                        if (const auto* area = dynamic_cast<const lirawen::MediaHost*>(child);
-                            area && !area->waiting().isEmpty())
-                            waiting = area->waiting();
-                answer(waiting);
-            } else if (command == "failure") {
-                // What the video area says of a video it gave up on. MediaHost declares no
-                // meta-object of its own, so Qt's look-up by type would take any widget.
-                QString failure = QStringLiteral("none");
-                if (lirawen::FormWindow* window = player.window())
-                    for (const QWidget* child : window->findChildren<QWidget*>())
-                        if (const auto* area = dynamic_cast<const lirawen::MediaHost*>(child);
-                            area && !area->failure().isEmpty())
-                            failure = area->failure();
-                answer(failure);
+            } else if (command == "waiting" || command == "failure") {
+                // What the video area says while it waits for its first picture, or of a video
+                // it gave up on.
+                const lirawen::MediaHost* area = videoArea(player);
+                const QString said = !area                  ? QString()
+                                     : command == "waiting" ? area->waiting()
+                                                            : area->failure();
+                answer(said.isEmpty() ? QStringLiteral("none") : said);
             }
         }
     });
