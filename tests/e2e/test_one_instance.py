@@ -16,8 +16,6 @@ from xsession import Toolbar, XSession, wait_until
 
 PROGRAM = os.environ.get("LIRAWEN_BINARY", "lirawen")
 NO_ANSWER = "lirawen: a running copy does not answer\n"
-NOT_ENFORCED = ("lirawen: cannot make sure that only one toolbar runs: a later start will not "
-                "find this one\n")
 NOBODY = 65534
 AS_ROOT = os.geteuid() == 0
 
@@ -247,28 +245,36 @@ class OneInstance(unittest.TestCase):
         self.addCleanup(shutil.rmtree, shared)
         os.chmod(shared, 0o1777)
         lock, _ = self.names_in(shared)
+        # The user's first names taken before the toolbar starts: one that answers nothing, one
+        # bound but never listening.
         holder = as_nobody(f"""
             import fcntl, socket, sys, time
             lock = open({lock!r}, "w")
             fcntl.flock(lock, fcntl.LOCK_EX)
-            name = socket.socket(socket.AF_UNIX)
-            name.bind({self.abstract_name!r})
-            name.listen()
+            listening = socket.socket(socket.AF_UNIX)
+            listening.bind({self.abstract_name!r})
+            listening.listen()
+            bound = socket.socket(socket.AF_UNIX)
+            bound.bind({self.abstract_name + ".1"!r})
             print("holding", flush=True)
-            time.sleep(120)
+            time.sleep(300)
             """)
         self.addCleanup(holder.kill)
         self.assertEqual(holder.stdout.readline().strip(), "holding")
-        for runtime, said in [
-                (shared, f"lirawen: the runtime folder {shared} is not used: others may use it "
-                         f"(mode 1777, not 0700)\n" + NOT_ENFORCED),
-                (self.folder("own"), "")]:
+        shared_refused = (f"lirawen: the runtime folder {shared} is not used: others may use it "
+                          f"(mode 1777, not 0700)\n")
+        for runtime, said in [(shared, shared_refused), (None, ""), (self.folder("own"), "")]:
             with self.subTest(runtime=runtime):
                 bar = self.first(runtime)
-                self.assertTrue(wait_until(lambda: self.own_lines(bar.stderr()) == said),
-                                bar.stderr())
-                self.session.stop(bar.proc)
-
+                try:
+                    self.assertTrue(wait_until(lambda: said in self.own_lines(bar.stderr())))
+                    self.assertEqual(self.own_lines(bar.stderr()), said)
+                    self.assert_comes_to_front(bar, runtime, said)
+                    # Copies with and without a folder find each other past the taken names.
+                    if runtime is not None:
+                        self.assert_comes_to_front(bar, None)
+                finally:
+                    self.session.stop(bar.proc)
 
 if __name__ == "__main__":
     unittest.main()

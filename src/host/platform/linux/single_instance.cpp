@@ -71,6 +71,17 @@ QByteArray instanceName(const QString& key) {
     return "lirawen-" + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(32);
 }
 
+// The abstract namespace has no owners: any user may take any name first. The user's copy takes
+// the first of these names that no other user holds, so another user must hold them all to keep
+// copies from finding each other.
+constexpr int AbstractNames = 64;
+
+Address abstractName(const QByteArray& name, int turn) {
+    QByteArray own = name + '-' + QByteArray::number(getuid());
+    if (turn > 0) own += '.' + QByteArray::number(turn);
+    return Address::abstract(own);
+}
+
 uid_t peerUser(int fd) {
     ucred peer{};
     socklen_t size = sizeof peer;
@@ -80,9 +91,9 @@ uid_t peerUser(int fd) {
 
 enum class Asked { CameToFront, DoesNotAnswer, AnotherUsers, NobodyListens };
 
-// Asks the copy listening at `address` to come to the front, never blocking past the deadlines.
-Asked askToComeToFront(const Address& address) {
-    const auto start = Clock::now();
+// Asks the copy listening at `address` to come to the front, never blocking past the deadlines,
+// which count from `start`: those asked in turn share them.
+Asked askToComeToFront(const Address& address, Clock::time_point start) {
     for (;;) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return Asked::NobodyListens;
@@ -132,8 +143,8 @@ QString reason() {
 
 // The running copy holds a lock in the user's runtime folder, where there is a fit one, and
 // listens beside it; it also listens on a name of its user and display in the abstract
-// namespace, which needs no folder, so copies started with different runtime folders, or
-// none, still find each other.
+// namespace (the first that no other user holds), which needs no folder, so copies started with
+// different runtime folders, or none, still find each other.
 struct SingleInstance::Claim {
     int lock = -1;
     std::vector<int> sockets;
@@ -170,8 +181,8 @@ QString SingleInstance::displayKey() {
 
 SingleInstance::Outcome SingleInstance::claim(const QString& key) {
     if (key.isEmpty()) return Outcome::Running;
+    const auto start = Clock::now();
     const QByteArray name = instanceName(key);
-    const Address abstract = Address::abstract(name + '-' + QByteArray::number(getuid()));
     const RuntimeFolder folder = privateRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"), getuid(),
                                                       int(name.size() + sizeof ".socket"));
     if (!folder.refusal.isEmpty()) claim_->notes << folder.refusal;
@@ -199,21 +210,26 @@ SingleInstance::Outcome SingleInstance::claim(const QString& key) {
         } else {
             close(std::exchange(claim_->lock, -1));
             // Another copy holds the lock. It answers at the folder's socket, or, where it could
-            // not listen there, at its other name.
-            Asked asked = askToComeToFront(socketPath);
-            if (asked == Asked::NobodyListens) asked = askToComeToFront(abstract);
+            // not listen there, at one of its other names.
+            Asked asked = askToComeToFront(socketPath, start);
+            for (int turn = 0; asked == Asked::NobodyListens || asked == Asked::AnotherUsers;) {
+                if (turn == AbstractNames) break;
+                asked = askToComeToFront(abstractName(name, turn++), start);
+            }
             if (asked == Asked::CameToFront) return Outcome::CameToFront;
             claim_->notes << QStringLiteral("a running copy does not answer");
             return Outcome::DoesNotAnswer;
         }
     }
 
-    if (const int fd = listenAt(abstract); fd >= 0) {
-        claim_->sockets.push_back(fd);
-        return Outcome::Running;
-    }
-    if (errno == EADDRINUSE) {
-        switch (askToComeToFront(abstract)) {
+    for (int turn = 0; turn < AbstractNames; ++turn) {
+        const Address abstract = abstractName(name, turn);
+        if (const int fd = listenAt(abstract); fd >= 0) {
+            claim_->sockets.push_back(fd);
+            return Outcome::Running;
+        }
+        if (errno != EADDRINUSE) break;
+        switch (askToComeToFront(abstract, start)) {
             case Asked::CameToFront:
                 return Outcome::CameToFront;
             case Asked::DoesNotAnswer:
