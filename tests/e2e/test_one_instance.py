@@ -94,7 +94,7 @@ class OneInstance(unittest.TestCase):
     # Tests -----------------------------------------------------------------------------------
 
     def test_any_runtime_folder_keeps_one_toolbar(self):
-        long_name = "f" * (102 - len(self.tmp) - 1)
+        long_name = "f" * (120 - len(self.tmp) - 1)
 
         def a_file(tmp):
             path = os.path.join(tmp, "file")
@@ -117,8 +117,8 @@ class OneInstance(unittest.TestCase):
             ("a file", a_file, "it is not a folder"),
             ("shared with others", lambda tmp: self.folder("shared", 0o1777),
              "others may use it (mode 1777, not 0700)"),
-            ("too long for a socket name", lambda tmp: self.folder(long_name),
-             "its path is too long for a socket in it"),
+            # Its sockets are reached through the open folder, not by this path.
+            ("longer than a socket's address", lambda tmp: self.folder(long_name), None),
         ]
         if AS_ROOT:
             cases.append(("another user's", another_users, "it belongs to another user"))
@@ -164,6 +164,28 @@ class OneInstance(unittest.TestCase):
                                        cwd=self.tmp, capture_output=True, text=True, timeout=60)
                 self.assertEqual((start.returncode, self.own_lines(start.stderr)),
                                  (1, "lirawen: no display was found\n"))
+
+    def test_a_folder_swapped_under_its_name_keeps_one_toolbar(self):
+        # The name leads to one of the user's folders and then another, swapped as fast as can
+        # be while later starts come; each start must still find the one toolbar.
+        folders = [self.folder("one"), self.folder("two")]
+        runtime = os.path.join(self.tmp, "run")
+        os.symlink(folders[0], runtime)
+        bar = self.first(runtime)
+        swapper = subprocess.Popen(
+            ["python3", "-c", textwrap.dedent(f"""
+                import os, itertools
+                for target in itertools.cycle({folders!r}):
+                    os.symlink(target, {runtime + ".new"!r})
+                    os.replace({runtime + ".new"!r}, {runtime!r})
+                """)])
+        self.addCleanup(swapper.kill)
+        starts = [self.later_start(runtime) for _ in range(40)]
+        swapper.kill()
+        self.assertEqual([(s.returncode, self.own_lines(s.stderr)) for s in starts],
+                         [(0, "")] * len(starts))
+        self.assertEqual(self.toolbars(), [bar.window])
+        self.assertIsNone(bar.proc.poll())
 
     def test_a_read_only_folder_keeps_one_toolbar(self):
         runtime = self.folder("read-only")

@@ -59,8 +59,8 @@ struct Address {
     const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
 };
 
-// The longest name of a display's copy: with the user's number after it, or a folder before it,
-// it still fits a socket's address (108 bytes).
+// The longest name of a display's copy: with the user's number after it, or the open folder's
+// path (/proc/self/fd/N/) before it, it still fits a socket's address (108 bytes).
 constexpr qsizetype LongestName = 64;
 
 // The name of the copy for a display: one made from a longer display name is of fixed length, so
@@ -183,29 +183,29 @@ SingleInstance::Outcome SingleInstance::claim(const QString& key) {
     if (key.isEmpty()) return Outcome::Running;
     const auto start = Clock::now();
     const QByteArray name = instanceName(key);
-    const RuntimeFolder folder = privateRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"), getuid(),
-                                                      int(name.size() + sizeof ".socket"));
-    if (!folder.refusal.isEmpty()) claim_->notes << folder.refusal;
+    const RuntimeFolder folder = RuntimeFolder::open(qgetenv("XDG_RUNTIME_DIR"), getuid());
+    if (!folder.refusal().isEmpty()) claim_->notes << folder.refusal();
 
     bool locked = false;
-    if (!folder.path.isEmpty()) {
-        const QByteArray base = folder.path + '/' + name;
-        const Address socketPath = Address::path(base + ".socket");
-        claim_->lock =
-            open(base + ".lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    if (folder.isOpen()) {
+        const QByteArray lock = name + ".lock";
+        const QByteArray socket = name + ".socket";
+        const Address socketPath = Address::path(folder.reachedPath(socket));
+        claim_->lock = openat(folder.fd(), lock.constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
         if (claim_->lock < 0) {
             claim_->notes << QStringLiteral("cannot use the lock %1: %2")
-                                 .arg(QString::fromLocal8Bit(base + ".lock"), reason());
+                                 .arg(QString::fromLocal8Bit(folder.shownPath(lock)), reason());
         } else if (flock(claim_->lock, LOCK_EX | LOCK_NB) == 0) {
             locked = true;
             // Holding the lock, this copy owns the socket's name: one left by a copy that ended
             // goes.
-            unlink(socketPath.address.sun_path);
+            unlinkat(folder.fd(), socket.constData(), 0);
             if (const int fd = listenAt(socketPath); fd >= 0)
                 claim_->sockets.push_back(fd);
             else
                 claim_->notes << QStringLiteral("cannot listen at %1: %2")
-                                     .arg(QString::fromLocal8Bit(socketPath.address.sun_path),
+                                     .arg(QString::fromLocal8Bit(folder.shownPath(socket)),
                                           reason());
         } else {
             close(std::exchange(claim_->lock, -1));
