@@ -250,5 +250,9 @@ video ng paggabay: %2
         <source>the video library libmpv is not installed (Debian package libmpv2)</source>
         <translation>hindi naka-install ang video library na libmpv (Debian package na libmpv2)</translation>
     </message>
+    <message>
+        <source>its picture is larger than %1 × %1 pixels</source>
+        <translation>mas malaki ang larawan nito kaysa %1 × %1 na pixel</translation>
+    </message>
 </context>
 </TS>

@@ -13,14 +13,14 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 VIDEO_PATH = "/quilbo/q/q78/q78-64.wmv"
 
 
-def make_test_video(folder, seconds=30):
+def make_test_video(folder, seconds=30, size="320x180"):
     """A WMV2 video with WMA2 sound in ASF: a moving colour pattern, wider than the window, so
     that a letterboxed picture would leave black bands above and below. Long enough to be still
     playing at a test's last look on a loaded machine (five seconds were not)."""
-    path = os.path.join(folder, "test.wmv")
+    path = os.path.join(folder, f"test-{size}.wmv")
     subprocess.run(
         ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y",
-         "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25",
+         "-f", "lavfi", "-i", f"testsrc2=size={size}:rate=25",
          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
          "-t", str(seconds), "-c:v", "wmv2", "-b:v", "400k", "-c:a", "wmav2", "-b:a", "64k",
          "-f", "asf", path],

@@ -21,9 +21,11 @@ CLIENT = ((SCREEN_WIDTH - 455) // 2, (SCREEN_HEIGHT - 351) // 2, 455, 351)
 
 
 def setUpModule():
-    global VIDEO, _folder
+    global VIDEO, WIDE_VIDEO, _folder
     _folder = tempfile.mkdtemp(prefix="lirawen-video-")
     VIDEO = make_test_video(_folder)
+    # Wider than the player decodes, though small in bytes.
+    WIDE_VIDEO = make_test_video(_folder, seconds=2, size="4112x16")
 
 
 def tearDownModule():
@@ -188,11 +190,12 @@ class FaultyServers(unittest.TestCase):
     NOT_LOADED = "it could not be loaded"
     NOTHING_CAME = "nothing came to play within ten seconds"
     NO_VIDEO = "what came is not a video the player reads"
+    TOO_LARGE = "its picture is larger than 4096 × 4096 pixels"
     SAID = {"nothing listening": UNREACHABLE, "silent": NOT_LOADED, "garbage": NO_VIDEO,
             "endless": NO_VIDEO, "m3u": NO_VIDEO, "hls": NO_VIDEO, "pls": NO_VIDEO,
             "asx": NO_VIDEO, "reference": NO_VIDEO, "redirect loop": NOT_LOADED,
             "redirect to file": NOT_LOADED, "redirect to ftp": NOT_LOADED,
-            "trickle": NOTHING_CAME}
+            "trickle": NOTHING_CAME, "too large": TOO_LARGE}
     # The start of the video comes before the reset: it plays, its last frame stays, and nothing
     # is said.
     PLAYS_WHAT_CAME = {"reset"}
@@ -223,8 +226,11 @@ class FaultyServers(unittest.TestCase):
                 if case == "nothing listening":
                     url = f"http://127.0.0.1:{unused_port()}{VIDEO_PATH}"
                 else:
-                    behaviour = "redirect" if case in locations else case
-                    server = MediaServer("127.0.0.1", 0, behaviour, VIDEO, locations.get(case))
+                    behaviour = ("redirect" if case in locations else
+                                 "video" if case == "too large" else case)
+                    server = MediaServer("127.0.0.1", 0, behaviour,
+                                         WIDE_VIDEO if case == "too large" else VIDEO,
+                                         locations.get(case))
                     self.addCleanup(server.close)
                     url = server.url
                 probe = Probe(session, url)

@@ -19,10 +19,11 @@ TANONG = centre(Toolbar.TANONG)
 
 
 def setUpModule():
-    global VIDEO, _folder
+    global VIDEO, WIDE_VIDEO, _folder
     enter_private_network([HOST])
     _folder = tempfile.mkdtemp(prefix="lirawen-video-")
     VIDEO = make_test_video(_folder)
+    WIDE_VIDEO = make_test_video(_folder, seconds=2, size="4112x16")
 
 
 def tearDownModule():
@@ -61,12 +62,12 @@ class GuidanceButton(unittest.TestCase):
 
 class GuidanceFailure(unittest.TestCase):
     """A video that cannot be played is said in the window, white on black, within the ten
-    seconds a silent server is given."""
+    seconds a silent server is given, and nothing plays."""
 
-    def assert_says_why(self, behaviour):
+    def assert_says_why(self, behaviour, video=None):
         session = WineSession(window_manager=True)
         self.addCleanup(session.close)
-        server = MediaServer(HOST, 80, behaviour)
+        server = MediaServer(HOST, 80, behaviour, video)
         self.addCleanup(server.close)
         bar = session.toolbar()
         session.click(*bar.at(*TANONG))
@@ -76,12 +77,16 @@ class GuidanceFailure(unittest.TestCase):
         self.assertTrue(wait_until(
             lambda: (255, 255, 255) in XSession.colours(session.screenshot(), area, step=1)),
             "the window never said why")
+        self.assertFalse(playing(session, area), "a video plays instead")
 
     def test_a_server_that_sends_no_video(self):
         self.assert_says_why("garbage")
 
     def test_a_server_that_never_answers(self):
         self.assert_says_why("silent")
+
+    def test_a_picture_larger_than_the_player_decodes(self):
+        self.assert_says_why("video", WIDE_VIDEO)
 
 
 if __name__ == "__main__":

@@ -25,12 +25,14 @@ TEST(MediaFoundationFailure, EachStatusIsSaidInTheLinuxPlayersWords) {
         {"garbage", MF_E_UNSUPPORTED_BYTESTREAM_TYPE, "what came is not a video the player reads"},
         {"no decoder", MF_E_TOPO_CODEC_NOT_FOUND, "what came is not a video the player reads"},
         {"not a video answer", NotPlayable, "what came is not a video the player reads"},
+        {"picture too large", PictureTooLarge, "its picture is larger than 4096 × 4096 pixels"},
         {"refused address", RefusedAddress, "it could not be loaded"},
         {"anything else", E_FAIL, "it could not be loaded"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(failureText(c.status),
-                  QStringLiteral("The video could not be played: %1.").arg(QLatin1String(c.said)))
+        EXPECT_EQ(
+            failureText(c.status),
+            QStringLiteral("The video could not be played: %1.").arg(QString::fromUtf8(c.said)))
             << c.what;
 }
 

@@ -5,11 +5,15 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "host/media/picture_limit.h"
+
 namespace lirawen {
 
 namespace {
 
 const char* const Failed = QT_TRANSLATE_NOOP("VideoFailure", "The video could not be played: %1.");
+const char* const PictureTooLarge =
+    QT_TRANSLATE_NOOP("VideoFailure", "its picture is larger than %1 × %1 pixels");
 const char* const LibraryMissing = QT_TRANSLATE_NOOP(
     "VideoFailure", "the video library libmpv is not installed (Debian package libmpv2)");
 
@@ -51,6 +55,10 @@ QString failureText(int error, const QString& lastLoggedError, const QString& er
             if (lastLoggedError.startsWith(QLatin1String(reader)))
                 reason = translated(said).arg(lastLoggedError.mid(colon + 2));
     return translated(Failed).arg(reason);
+}
+
+QString pictureTooLargeText() {
+    return translated(Failed).arg(translated(PictureTooLarge).arg(LargestPictureSide));
 }
 
 QString libraryMissingText() {

@@ -9,6 +9,9 @@ namespace lirawen {
 // refused"); `errorString` is mpv's own name of the code, for codes the table does not know.
 QString failureText(int error, const QString& lastLoggedError, const QString& errorString);
 
+// Why a video whose picture is larger than the player decodes is refused.
+QString pictureTooLargeText();
+
 // Why nothing can be played at all: the player's library is not installed, or not whole.
 QString libraryMissingText();
 

@@ -33,6 +33,9 @@ std::optional<MpvLibrary> load() {
     resolve(mpv.setWakeupCallback, "mpv_set_wakeup_callback");
     resolve(mpv.commandAsync, "mpv_command_async");
     resolve(mpv.waitEvent, "mpv_wait_event");
+    resolve(mpv.getProperty, "mpv_get_property");
+    resolve(mpv.hookAdd, "mpv_hook_add");
+    resolve(mpv.hookContinue, "mpv_hook_continue");
     resolve(mpv.requestLogMessages, "mpv_request_log_messages");
     resolve(mpv.errorString, "mpv_error_string");
     resolve(mpv.renderCreate, "mpv_render_context_create");

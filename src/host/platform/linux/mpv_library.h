@@ -15,6 +15,9 @@ struct MpvLibrary {
     decltype(&mpv_set_wakeup_callback) setWakeupCallback;
     decltype(&mpv_command_async) commandAsync;
     decltype(&mpv_wait_event) waitEvent;
+    decltype(&mpv_get_property) getProperty;
+    decltype(&mpv_hook_add) hookAdd;
+    decltype(&mpv_hook_continue) hookContinue;
     decltype(&mpv_request_log_messages) requestLogMessages;
     decltype(&mpv_error_string) errorString;
     decltype(&mpv_render_context_create) renderCreate;

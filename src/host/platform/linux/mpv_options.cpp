@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "host/media/picture_limit.h"
+
 namespace lirawen {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // enableContextMenu, fullScreen, enableErrorDialogs and caption settings all ask for exactly
 // that. It reads nothing of the user's and loads no scripts, so no outside configuration can
 // change it.
-const std::array<std::pair<const char*, const char*>, 28> FixedOptions{{
+const std::array<std::pair<const char*, const char*>, 31> FixedOptions{{
     {"config", "no"},
     {"load-scripts", "no"},
     {"load-stats-overlay", "no"},
@@ -53,7 +55,15 @@ const std::array<std::pair<const char*, const char*>, 28> FixedOptions{{
     {"demuxer", "lavf"},
     {"demuxer-lavf-format", "asf"},
     {"access-references", "no"},
+    // A frame larger than the window can sensibly show is not decoded (4096 × 4096 pixels),
+    // and what is read ahead, or kept behind for a repeat, is bounded: an endless stream
+    // costs no more memory than a short one.
+    {"vd-lavc-o", "max_pixels=16777216"},  // LargestPictureSide squared
+    {"demuxer-max-bytes", "8MiB"},
+    {"demuxer-max-back-bytes", "2MiB"},
 }};
+
+static_assert(LargestPictureSide * LargestPictureSide == 16777216);
 
 QByteArray yesNo(bool on) {
     return on ? QByteArrayLiteral("yes") : QByteArrayLiteral("no");

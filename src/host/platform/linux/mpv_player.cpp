@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "host/media/picture_limit.h"
 #include "host/platform/linux/mpv_failure.h"
 #include "host/platform/linux/mpv_library.h"
 #include "host/platform/linux/mpv_options.h"
@@ -59,6 +60,8 @@ MpvPlayer::MpvPlayer(const MpvLibrary& lib, const MediaSettings& settings, QSize
     lib_.requestLogMessages(mpv_, "error");
     lib_.renderSetUpdateCallback(render_, &MpvPlayer::frameWaiting, this);
     lib_.setWakeupCallback(mpv_, &MpvPlayer::wakeUp, this);
+    // Once the file is open and before a decoder is made, its pictures' size is checked.
+    lib_.hookAdd(mpv_, 0, "on_preloaded", 0);
     const QByteArray url = settings.url.toUtf8();
     const char* command[] = {"loadfile", url.constData(), nullptr};
     lib_.commandAsync(mpv_, 0, command);
@@ -91,9 +94,9 @@ void MpvPlayer::frameWaiting(void* self) {
         &player->events_, [player] { player->drawFrame(); }, Qt::QueuedConnection);
 }
 
-// The player runs on its own; only its giving up on the file is acted on, to say why. mpv may
-// deliver the readers' errors just after the end, so the reason is said again as they come. The
-// queue is emptied so that it never fills.
+// The player runs on its own; only its giving up on the file, and a file whose pictures are too
+// large, are acted on, to say why. mpv may deliver the readers' errors just after the end, so the
+// reason is said again as they come. The queue is emptied so that it never fills.
 void MpvPlayer::drainEvents() {
     for (mpv_event* event; (event = lib_.waitEvent(mpv_, 0))->event_id != MPV_EVENT_NONE;) {
         if (event->event_id == MPV_EVENT_LOG_MESSAGE) {
@@ -101,6 +104,18 @@ void MpvPlayer::drainEvents() {
             // Only the readers': the player's own summary ("Failed to open …") says no more.
             if (!QLatin1String(message->prefix).startsWith(QLatin1String("ffmpeg"))) continue;
             lastError_ = QString::fromUtf8(message->text).trimmed();
+        } else if (event->event_id == MPV_EVENT_HOOK) {
+            // The file is open and nothing is decoded yet: mpv waits for the answer.
+            const auto* hook = static_cast<const mpv_event_hook*>(event->data);
+            const bool refused = pictureTooLarge();
+            if (refused) {
+                const char* stop[] = {"stop", nullptr};
+                lib_.commandAsync(mpv_, 0, stop);
+            }
+            lib_.hookContinue(mpv_, hook->id);
+            if (!refused) continue;
+            failure_ = pictureTooLargeText();
+            pictureChanged_();
         } else if (event->event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<const mpv_event_end_file*>(event->data);
             if (end->reason != MPV_END_FILE_REASON_ERROR || endError_) continue;
@@ -115,6 +130,24 @@ void MpvPlayer::drainEvents() {
         failure_ = failure;
         pictureChanged_();
     }
+}
+
+// The sizes the file's header gives its videos. (The decoder refuses larger frames by itself
+// too, should the header not tell.)
+bool MpvPlayer::pictureTooLarge() const {
+    const auto property = [this](const QByteArray& name) {
+        int64_t value = 0;
+        lib_.getProperty(mpv_, name.constData(), MPV_FORMAT_INT64, &value);
+        return value;
+    };
+    const int64_t tracks = property("track-list/count");
+    for (int64_t i = 0; i < tracks; ++i) {
+        const QByteArray track = "track-list/" + QByteArray::number(i);
+        if (property(track + "/demux-w") > LargestPictureSide ||
+            property(track + "/demux-h") > LargestPictureSide)
+            return true;
+    }
+    return false;
 }
 
 void MpvPlayer::drawFrame() {

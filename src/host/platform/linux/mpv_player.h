@@ -41,6 +41,7 @@ class MpvPlayer final : public MediaPlayer {
     static void wakeUp(void* self);
     static void frameWaiting(void* self);
     void drainEvents();
+    bool pictureTooLarge() const;
     void drawFrame();
 
     // Receives the queued calls that bring mpv's events and frames to the user-interface

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "host/media/picture_limit.h"
+
 #include "host/platform/windows/media_foundation_internal.h"
 
 namespace lirawen {
@@ -34,6 +36,9 @@ constexpr std::array<HRESULT, 6> NotAVideoStatuses{
     MF_E_INVALID_FORMAT, MF_E_TOPO_CODEC_NOT_FOUND,        MF_E_TOPO_UNSUPPORTED,
 };
 
+const char* const TooLarge =
+    QT_TRANSLATE_NOOP("VideoFailure", "its picture is larger than %1 × %1 pixels");
+
 // WinHTTP's reasons for a server that was never reached, in the words of the other sentences.
 constexpr std::array<KnownStatus, 4> Unreached{{
     {HRESULT_FROM_WIN32(ERROR_WINHTTP_CANNOT_CONNECT),
@@ -57,6 +62,7 @@ QString reasonFor(HRESULT status) {
         if (known == status) return translated(Unreachable).arg(translated(reason));
     for (const auto& [known, reason] : KnownStatuses)
         if (known == status) return translated(reason);
+    if (status == PictureTooLarge) return translated(TooLarge).arg(LargestPictureSide);
     for (const HRESULT known : NotAVideoStatuses)
         if (known == status) return translated(NotAVideo);
     return translated(CouldNotLoad);

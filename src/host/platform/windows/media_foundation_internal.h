@@ -22,6 +22,8 @@ using Microsoft::WRL::ComPtr;
 // What an address that holds nothing playable fails with, whether refused before any request or
 // answered with something other than a video.
 constexpr HRESULT NotPlayable = HRESULT_FROM_WIN32(ERROR_WINHTTP_INVALID_SERVER_RESPONSE);
+// What a video whose picture is larger than the player decodes fails with.
+constexpr HRESULT PictureTooLarge = HRESULT_FROM_WIN32(ERROR_NOT_SUPPORTED);
 // What an address of a kind that is never opened fails with.
 constexpr HRESULT RefusedAddress = HRESULT_FROM_WIN32(ERROR_WINHTTP_UNRECOGNIZED_SCHEME);
 

@@ -4,8 +4,11 @@
 
 #include <mferror.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+
+#include "host/media/picture_limit.h"
 
 namespace lirawen {
 
@@ -86,16 +89,20 @@ HRESULT PlaybackEngine::startSession() {
         const GUID major = majorType(stream.Get());
         ComPtr<IMFStreamSink> sink;
         if (major == MFMediaType_Video && !videoSink_) {
-            sink = makeVideoSink();
             // The source's picture size stands until the grabber's type is known, and its
-            // pixel aspect for good.
+            // pixel aspect for good. A picture larger than the window can sensibly show is
+            // refused before a frame is decoded.
             UINT32 width = 0;
             UINT32 height = 0;
             UINT32 numerator = 0;
             UINT32 denominator = 0;
             ComPtr<IMFMediaType> type = currentType(stream.Get());
-            if (sink && type &&
-                SUCCEEDED(MFGetAttributeSize(type.Get(), MF_MT_FRAME_SIZE, &width, &height))) {
+            const bool sized = type && SUCCEEDED(MFGetAttributeSize(type.Get(), MF_MT_FRAME_SIZE,
+                                                                    &width, &height));
+            if (sized && std::max(width, height) > UINT32(LargestPictureSide))
+                return PictureTooLarge;
+            sink = makeVideoSink();
+            if (sink && sized) {
                 MFGetAttributeRatio(type.Get(), MF_MT_PIXEL_ASPECT_RATIO, &numerator, &denominator);
                 receiver_->setFormat(static_cast<int>(width), static_cast<int>(height),
                                      static_cast<LONG>(width * 4),
