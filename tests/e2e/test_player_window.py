@@ -109,6 +109,9 @@ class Playback(unittest.TestCase):
         self.assertTrue(same_threads(self.probe, before), "the player left threads behind")
         self.assertEqual(self.session.viewable_top_levels(), [])
         self.assertEqual(self.probe.end(), 0)
+        # The sound libraries' complaints about a machine without sound stay out of sight.
+        with open(self.probe.proc.log, encoding="utf-8") as said:
+            self.assertEqual(said.read(), "")
 
     def test_showing_again_keeps_the_video_and_reopening_restarts_it(self):
         self.probe.ask("open")

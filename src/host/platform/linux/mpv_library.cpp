@@ -9,6 +9,18 @@ namespace lirawen {
 
 namespace {
 
+// ALSA's library, which libmpv brings, writes a dozen lines to the standard error where the
+// machine has no sound card; the player then plays without sound, as it should.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa(QLibrary& library) {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    // Found among the libraries libmpv itself loaded.
+    if (auto set = reinterpret_cast<SetErrorHandler>(library.resolve("snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+}
+
 std::optional<MpvLibrary> load() {
     // Each of a player's threads would take an allocator arena of its own and keep it, split
     // up, when it ends, and the allocator would come to keep freed video buffers for reuse:
@@ -19,6 +31,7 @@ std::optional<MpvLibrary> load() {
     // The major version of the interface this program was compiled against names the library.
     static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
     if (!library.load()) return std::nullopt;
+    quietenAlsa(library);
     bool complete = true;
     auto resolve = [&complete](auto& function, const char* name) {
         function =

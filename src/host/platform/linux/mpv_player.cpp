@@ -8,6 +8,7 @@
 #include "host/platform/linux/mpv_failure.h"
 #include "host/platform/linux/mpv_library.h"
 #include "host/platform/linux/mpv_options.h"
+#include "host/platform/linux/own_environment.h"
 #include "host/platform/unplayable_media.h"
 
 namespace lirawen {
@@ -171,6 +172,10 @@ void MpvPlayer::drawFrame() {
 }
 
 void prepareMediaPlayers() {
+    // PipeWire's client library writes its complaints (a missing configuration file, no server)
+    // to the standard error; the player falls back to other sound outputs, or none, by itself.
+    // A user who asks for PipeWire's messages still gets them.
+    if (!qEnvironmentVariableIsSet("PIPEWIRE_DEBUG")) setForThisProgram("PIPEWIRE_DEBUG", "0");
     static const std::future<void> loading =
         std::async(std::launch::async, [] { MpvLibrary::get(); });
 }
