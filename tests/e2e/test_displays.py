@@ -10,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from xsession import PATIENCE, wait_until
+from xsession import PATIENCE, XSession, wait_until
 
 BINARY = os.environ.get("LIRAWEN_BINARY")
 NO_DISPLAY = "lirawen: no display was found\n"
@@ -125,19 +125,30 @@ class InAWaylandSession(unittest.TestCase):
 
 
 class WithoutAnyDisplay(unittest.TestCase):
-    def test_ends_with_status_1_and_one_line(self):
+    def test_ends_with_status_1_and_one_line_that_says_why(self):
         runtime = tempfile.TemporaryDirectory(prefix="lirawen-runtime-")
         self.addCleanup(runtime.cleanup)
-        for name, env in (
-                ("nothing set", bare_env()),
+        eight_bits = XSession(depth=8)
+        self.addCleanup(eight_bits.close)
+        few_files = ("sh", "-c", 'ulimit -n 5 && exec "$@"', "sh")
+        for name, env, wrapper, said in (
+                ("nothing set", bare_env(), (), NO_DISPLAY),
                 ("a Wayland session that is gone",
                  bare_env(WAYLAND_DISPLAY="wayland-none", XDG_SESSION_TYPE="wayland",
-                          XDG_RUNTIME_DIR=runtime.name)),
-                ("an X display that does not answer", bare_env(DISPLAY=":4093"))):
+                          XDG_RUNTIME_DIR=runtime.name), (), NO_DISPLAY),
+                ("an X display that does not answer", bare_env(DISPLAY=":4093"), (), NO_DISPLAY),
+                ("a platform the user names that is not there",
+                 bare_env(DISPLAY=eight_bits.display, QT_QPA_PLATFORM="nowhere"), (),
+                 'lirawen: the windowing platform "nowhere" that QT_QPA_PLATFORM names could '
+                 'not be started\n'),
+                ("no file left for the connection", bare_env(DISPLAY=eight_bits.display),
+                 few_files, "lirawen: no display could be reached: Too many open files\n"),
+                ("a display of 256 colours", dict(eight_bits.env), (),
+                 "lirawen: the display has 8 bits a pixel; the toolbar needs 16 or more\n")):
             with self.subTest(name):
-                result = run([BINARY], env)
+                result = run([*wrapper, BINARY], env)
                 self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertEqual(result.stderr, NO_DISPLAY)
+                self.assertEqual(result.stderr, said)
                 self.assertNotIn("einstall", result.stderr)
 
 

@@ -63,12 +63,13 @@ class XSession:
     or a name of WINDOW_MANAGERS); ends them on close."""
 
     def __init__(self, window_manager=False, size=(SCREEN_WIDTH, SCREEN_HEIGHT),
-                 window_manager_config=None, xvfb_args=()):
+                 window_manager_config=None, xvfb_args=(), depth=24):
         """`window_manager_config`: an openbox configuration file to use instead of its
-        default; `xvfb_args`: more arguments for the X server."""
+        default; `xvfb_args`: more arguments for the X server; `depth`: its bits a pixel."""
         self._procs = []
         self.tmp = tempfile.mkdtemp(prefix="lirawen-e2e-")
         self.size = size
+        self.depth = depth
         self.display = self._start_xvfb(xvfb_args)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp)
         # A home and settings of the session's own: what its programs save (the desktop's
@@ -105,7 +106,7 @@ class XSession:
             with open(log, "wb") as err:
                 xvfb = subprocess.Popen(
                     ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                     f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset",
+                     f"{self.size[0]}x{self.size[1]}x{self.depth}", "-nolisten", "tcp", "-noreset",
                      *xvfb_args],
                     pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=err,
                     start_new_session=True)
