@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-l10n-tools libgl-dev libx11-dev libxcb1-dev libxfixes-dev
   # the layout of the XInput 2 pointer events the toolbar reads (headers only)
   libxcb-xinput-dev
+  # a look at the accessibility bus before Qt joins it
+  libdbus-1-dev
   # run: without an X display, a Wayland session is used natively
   qt6-wayland
   # the guidance window's media player

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include "host/platform/linux/accessibility_bus_hangs.h"
 #include "host/platform/linux/own_environment.h"
 
 namespace lirawen {
@@ -67,10 +68,17 @@ class StatusWatch final : public QObject {
 
 }  // namespace
 
+// A healthy bus answers in milliseconds; one that has not answered by then is not waited for.
+constexpr std::chrono::milliseconds BusAnswersWithin{2000};
+
 void stayOnTheAccessibilityBus() {
     // Qt reads the bus's status once, as it starts or as the bus appears, and joins the bus only
-    // if an assistive technology is already there; a user's own setting is left as it is.
-    if (!qEnvironmentVariableIsSet(AlwaysOn)) setForThisProgram(AlwaysOn, "1");
+    // if an assistive technology is already there; a user's own setting is left as it is. Qt
+    // joins the bus with calls that wait without limit on the user-interface thread, so a bus
+    // that does not answer is left to Qt's own choice: the toolbar stays usable, as any other
+    // program does then.
+    if (qEnvironmentVariableIsSet(AlwaysOn) || accessibilityBusHangs(BusAnswersWithin)) return;
+    setForThisProgram(AlwaysOn, "1");
 }
 
 void watchAssistiveTechnology(std::function<void(bool)> changed) {
