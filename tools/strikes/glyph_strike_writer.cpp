@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "host/text/font_resolver.h"
-#include "host/text/glyph_strike.h"
+#include "host/text/glyph_strikes.h"
 
 namespace lirawen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/media/media_player.h"
+#include "host/platform/media_player.h"
 
 namespace lirawen {
 

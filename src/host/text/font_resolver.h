@@ -9,7 +9,7 @@
 #include "host/core/font.h"
 #include "host/text/caption_ink.h"
 #include "host/text/font_file.h"
-#include "host/text/glyph_strike.h"
+#include "host/text/glyph_strikes.h"
 
 namespace lirawen {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "host/forms/form_layout.h"
-#include "host/media/media_player.h"
+#include "host/platform/media_player.h"
 
 namespace lirawen {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/platform/windows/media_foundation_failure.h"
-#include "host/platform/windows/media_foundation_internal.h"
+#include "host/platform/windows/playback_status.h"
 
 namespace lirawen {
 namespace {

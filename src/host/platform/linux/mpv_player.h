@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/media/media_player.h"
+#include "host/platform/media_player.h"
 
 struct mpv_handle;
 struct mpv_render_context;

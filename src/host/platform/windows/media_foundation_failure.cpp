@@ -5,7 +5,7 @@
 
 #include "host/media/picture_limit.h"
 
-#include "host/platform/windows/media_foundation_internal.h"
+#include "host/platform/windows/playback_status.h"
 
 namespace lirawen {
 

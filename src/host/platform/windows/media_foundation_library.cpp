@@ -1,5 +1,4 @@
-#include "host/platform/windows/media_foundation_internal.h"
-#include "host/platform/windows/media_foundation_session.h"
+#include "host/platform/windows/media_foundation_library.h"
 
 #include <optional>
 

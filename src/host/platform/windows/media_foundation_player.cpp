@@ -7,6 +7,7 @@
 #include <future>
 
 #include "host/platform/windows/media_foundation_failure.h"
+#include "host/platform/windows/media_foundation_library.h"
 
 namespace lirawen {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "host/media/media_player.h"
+#include "host/platform/media_player.h"
 #include "host/platform/windows/media_foundation_session.h"
 
 namespace lirawen {

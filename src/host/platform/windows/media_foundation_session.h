@@ -59,8 +59,4 @@ class MediaFoundationSession {
     PlaybackEngine* engine_;
 };
 
-// Starts Media Foundation for the process; true when it runs. Only the first call does anything,
-// and it may come from any thread.
-bool startMediaFoundation();
-
 }  // namespace lirawen

@@ -1,8 +1,5 @@
 #include "host/platform/x11/pointer_tracker.h"
 
-#include "host/platform/pointer_motion.h"
-#include "host/platform/pointer_position.h"
-
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 #include <QCoreApplication>
@@ -166,14 +163,6 @@ void PointerTracker::watchMotion(std::function<void()> moved) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_input_xi_select_events(connection, root, 1, &mask.head);
     xcb_flush(connection);
-}
-
-QPoint pointerPosition() {
-    return PointerTracker::instance().position();
-}
-
-void watchPointerMotion(std::function<void()> moved) {
-    PointerTracker::instance().watchMotion(std::move(moved));
 }
 
 }  // namespace lirawen

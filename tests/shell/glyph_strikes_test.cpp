@@ -8,7 +8,7 @@
 
 #include "host/surface/surface.h"
 #include "host/text/font_resolver.h"
-#include "host/text/glyph_strike.h"
+#include "host/text/glyph_strikes.h"
 #include "shell/form1_layout.h"
 #include "support/form1_layout_fixture.h"
 

@@ -1,13 +1,9 @@
-#include "host/platform/windows/media_foundation_internal.h"
+#include "host/platform/windows/http_byte_stream.h"
 
 #include <mferror.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
-#include <deque>
-#include <mutex>
-#include <vector>
 
 namespace lirawen {
 
@@ -18,91 +14,10 @@ constexpr int NetworkTimeoutMs = 10'000;
 // The guidance video is a few megabytes; an endless or oversized answer is cut here rather
 // than filling the memory, and plays as far as it came.
 constexpr std::size_t MaxDownload = 64 << 20;
-constexpr DWORD ReadChunk = 64 << 10;
 
-// One asynchronous read of an HttpByteStream: where it reads to, and how much it read.
-class ReadRequest final : public ComObject<IUnknown> {
-  public:
-    ReadRequest(BYTE* buffer, ULONG size, QWORD position)
-        : buffer(buffer), size(size), position(position) {}
+}  // namespace
 
-    BYTE* const buffer;
-    const ULONG size;
-    const QWORD position;
-    ULONG done = 0;
-};
-
-// The body of openHttpStream()'s one request, kept in memory as it arrives. A read waits until
-// its bytes have come, the body has ended or failed, or the stream is closed.
-class HttpByteStream final : public ComObject<IMFByteStream> {
-  public:
-    static ComPtr<HttpByteStream> get(const std::wstring& url, IMFAsyncCallback* answered);
-    HttpByteStream(const WinHttp& http, IMFAsyncCallback* answered)
-        : http_(http), answered_(answered) {}
-
-    STDMETHODIMP GetCapabilities(DWORD* capabilities) override;
-    STDMETHODIMP GetLength(QWORD* length) override;
-    STDMETHODIMP SetLength(QWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP GetCurrentPosition(QWORD* position) override;
-    STDMETHODIMP SetCurrentPosition(QWORD position) override;
-    STDMETHODIMP IsEndOfStream(BOOL* end) override;
-    STDMETHODIMP Read(BYTE* buffer, ULONG size, ULONG* done) override;
-    STDMETHODIMP BeginRead(BYTE* buffer, ULONG size, IMFAsyncCallback* callback,
-                           IUnknown* state) override;
-    STDMETHODIMP EndRead(IMFAsyncResult* result, ULONG* done) override;
-    STDMETHODIMP Write(const BYTE*, ULONG, ULONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP BeginWrite(const BYTE*, ULONG, IMFAsyncCallback*, IUnknown*) override {
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP EndWrite(IMFAsyncResult*, ULONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP Seek(MFBYTESTREAM_SEEK_ORIGIN origin, LONGLONG offset, DWORD,
-                      QWORD* position) override;
-    STDMETHODIMP Flush() override { return S_OK; }
-    STDMETHODIMP Close() override {
-        finish(MF_E_SHUTDOWN);
-        return S_OK;
-    }
-
-  private:
-    struct PendingRead {
-        ComPtr<ReadRequest> request;
-        ComPtr<IMFAsyncResult> result;
-    };
-
-    static void CALLBACK status(HINTERNET handle, DWORD_PTR context, DWORD status, void* info,
-                                DWORD length);
-    void headersAvailable(HINTERNET request);
-    void received(HINTERNET request, DWORD length);
-    void readMore(HINTERNET request);
-    void finish(HRESULT result);
-    void answer(HRESULT result);
-    // With mutex_ held: whether a read of `size` bytes at `position` can be answered now.
-    bool readable(QWORD position, ULONG size) const {
-        return finished_ || data_.size() >= position + size;
-    }
-    ULONG copy(QWORD position, BYTE* buffer, ULONG size) const;
-    std::vector<PendingRead> takeAnswerableReads();
-
-    const WinHttp& http_;
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    ComPtr<IMFAsyncCallback> answered_;
-    HINTERNET session_ = nullptr;
-    HINTERNET connection_ = nullptr;
-    HINTERNET request_ = nullptr;
-    std::vector<BYTE> chunk_ = std::vector<BYTE>(ReadChunk);
-    std::vector<BYTE> data_;
-    QWORD length_ = static_cast<QWORD>(-1);  // unknown
-    QWORD position_ = 0;
-    bool finished_ = false;
-    HRESULT result_ = S_OK;
-    // A thread is inside WinHTTP's read call, and the read it issued has already completed.
-    bool issuing_ = false;
-    bool completedMeanwhile_ = false;
-    std::deque<PendingRead> pending_;
-};
-
-ComPtr<HttpByteStream> HttpByteStream::get(const std::wstring& url, IMFAsyncCallback* answered) {
+ComPtr<IMFByteStream> HttpByteStream::open(const std::wstring& url, IMFAsyncCallback* answered) {
     const WinHttp* const http = winHttp();
     if (!http) return nullptr;
     URL_COMPONENTS parts{};
@@ -391,12 +306,6 @@ STDMETHODIMP HttpByteStream::EndRead(IMFAsyncResult* result, ULONG* done) {
     // Only results this stream made come back here.
     *done = static_cast<ReadRequest*>(object.Get())->done;
     return result->GetStatus();
-}
-
-}  // namespace
-
-ComPtr<IMFByteStream> openHttpStream(const std::wstring& url, IMFAsyncCallback* answered) {
-    return HttpByteStream::get(url, answered);
 }
 
 }  // namespace lirawen

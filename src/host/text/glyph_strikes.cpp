@@ -1,4 +1,4 @@
-#include "host/text/glyph_strike.h"
+#include "host/text/glyph_strikes.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>
