@@ -42,8 +42,8 @@ DBusConnection* join(const char* address) {
 // The accessibility bus's address from its launcher, which is not started for the asking; empty
 // where there is no launcher.
 QByteArray accessibilityBusAddress(DBusConnection* session, int timeoutMs) {
-    DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
-                                                     "org.a11y.Bus", "GetAddress");
+    DBusMessage* call =
+        dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
     if (!call) return {};
     dbus_message_set_auto_start(call, FALSE);
     DBusError error;
@@ -102,14 +102,14 @@ bool busAnswers(const QByteArray& address, std::chrono::steady_clock::time_point
     if (!target) return true;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return true;
-    const auto length = target->sun_path[0] == '\0'
-                            ? socklen_t(offsetof(sockaddr_un, sun_path) + 1 +
-                                        std::strlen(target->sun_path + 1))
-                            : socklen_t(sizeof *target);
+    const auto length =
+        target->sun_path[0] == '\0'
+            ? socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(target->sun_path + 1))
+            : socklen_t(sizeof *target);
     bool answered = true;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&*target), length) == 0) {
-        const QByteArray auth = QByteArray(1, '\0') + "AUTH EXTERNAL " +
-                                QByteArray::number(getuid()).toHex() + "\r\n";
+        const QByteArray auth =
+            QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(getuid()).toHex() + "\r\n";
         answered = false;
         if (send(fd, auth.constData(), std::size_t(auth.size()), MSG_NOSIGNAL) == auth.size()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
