@@ -136,30 +136,22 @@ TEST(MediaFoundationRequest, StartBeforeTheBeginningPastAnyEndOrNoNumberIsTheBeg
             << c.position;
 }
 
-// The count is passed on as stored: the session itself plays anything below one once.
-TEST(MediaFoundationRequest, PlayCountStartAndMuteArePassedOnAsStored) {
+// A count below one, which would leave the session nothing to play, plays once.
+TEST(MediaFoundationRequest, PlayCountBelowOnePlaysOnce) {
     struct Case {
-        std::int32_t playCount;
-        bool autoStart;
-        bool mute;
+        std::int32_t stored;
+        std::int32_t plays;
     };
     const Case cases[] = {
-        {1, true, false},
-        {3, false, true},
-        {0, true, true},
-        {-2, false, false},
-        {std::numeric_limits<std::int32_t>::max(), true, false},
+        {1, 1},
+        {3, 3},
+        {0, 1},
+        {-2, 1},
+        {std::numeric_limits<std::int32_t>::min(), 1},
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()},
     };
-    for (const Case& c : cases) {
-        MediaSettings settings;
-        settings.playCount = c.playCount;
-        settings.autoStart = c.autoStart;
-        settings.mute = c.mute;
-        const PlaybackRequest request = playbackRequest(settings);
-        EXPECT_EQ(request.playCount, c.playCount);
-        EXPECT_EQ(request.autoStart, c.autoStart) << c.playCount;
-        EXPECT_EQ(request.mute, c.mute) << c.playCount;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(requestWith(&MediaSettings::playCount, c.stored).playCount, c.plays) << c.stored;
 }
 
 TEST(MediaFoundationPicture, StretchedFillsTheAreaElseTheFramesShapeIsCentredWithBars) {

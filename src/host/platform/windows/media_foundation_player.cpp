@@ -28,7 +28,8 @@ PlaybackRequest playbackRequest(const MediaSettings& settings) {
     request.start = settings.currentPosition > 0.0 && std::isfinite(settings.currentPosition)
                         ? settings.currentPosition
                         : 0.0;
-    request.playCount = settings.playCount;
+    // A count below one plays once, as the Linux build's player does.
+    request.playCount = std::max(settings.playCount, 1);
     request.autoStart = settings.autoStart;
     // The stored 0 to 100 is a slider position on a perceptual scale. Like mpv, which the Linux
     // build hands it to, the amplitude is its cube: 50 plays at 0.125, about -18 dB.

@@ -11,8 +11,8 @@ namespace lirawen {
 struct PlaybackRequest {
     std::wstring url;
     double rate = 1.0;
-    double start = 0.0;  // seconds
-    std::int32_t playCount = 1;
+    double start = 0.0;          // seconds
+    std::int32_t playCount = 1;  // one or more
     bool autoStart = true;
     float volume = 1.0f;  // amplitude, 0 to 1
     bool mute = false;

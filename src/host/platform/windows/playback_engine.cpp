@@ -41,7 +41,7 @@ PlaybackEngine::PlaybackEngine(const PlaybackRequest& request, PlaybackEvents ev
     : request_(request),
       startTime_(std::llround(request.start * HundredNanosecondsPerSecond)),
       failed_(std::move(events.failed)),
-      playsLeft_(std::max(request.playCount, 1)),
+      playsLeft_(request.playCount),
       receiver_(
           make<FrameReceiver>(std::move(events.frame), startTime_,
                               request.autoStart ? nullptr : continuation(&PlaybackEngine::pause))),
