@@ -5,10 +5,12 @@ set(CPACK_PACKAGE_NAME lirawen)
 set(CPACK_PACKAGE_VENDOR Orvanta)
 set(CPACK_PACKAGE_CONTACT "Orvanta <lirawen@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "toolbar that opens the video page of a Tagalog Bible chapter")
+# Debian reads the description a line at a time: each at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lirawen is a small toolbar that stays on top of other windows. Pick one of thirty books of \
-the Tagalog Bible and a chapter number, and the chapter's video page opens in the default web \
-browser. A question button opens a small window that plays a guidance video.")
+    "Lirawen is a small toolbar that stays on top of other windows. Pick one of\n\
+thirty books of the Tagalog Bible and a chapter number, and the chapter's video\n\
+page opens in the default web browser. A question button opens a small window\n\
+that plays a guidance video.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

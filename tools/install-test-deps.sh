@@ -33,8 +33,8 @@ packages=(
   ffmpeg iproute2 util-linux
   # asset tests: the freedesktop validators for the desktop entry and the AppStream metadata
   desktop-file-utils appstream file librsvg2-bin
-  # packaging tests: the manual's checker and the Debian package's tools
-  groff-base dpkg-dev
+  # packaging tests: the manual's checker and the Debian package's tools and checker
+  groff-base dpkg-dev lintian
   # accessibility tests: a session bus, the accessibility bus and registry, and a client of it
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )

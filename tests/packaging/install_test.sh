@@ -16,7 +16,7 @@ program="$prefix/bin/lirawen"
 [ -x "$program" ] || fail "bin/lirawen is missing or not executable"
 desktop="$prefix/share/applications/lirawen.desktop"
 metainfo="$prefix/share/metainfo/org.example.lirawen.metainfo.xml"
-manual="$prefix/share/man/man1/lirawen.1"
+manual="$prefix/share/man/man1/lirawen.1.gz"
 svg="$prefix/share/icons/hicolor/scalable/apps/lirawen.svg"
 for file in "$desktop" "$metainfo" "$manual" "$svg"; do
     [ -f "$file" ] || fail "${file#"$prefix/"} is missing"
@@ -45,11 +45,12 @@ env -i PATH=/usr/bin:/bin HOME="$top" QT_QPA_PLATFORM=offscreen \
 appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
 
 # The manual reads without a warning and tells of every option --help names.
-warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1)
+text=$(zcat "$manual") || fail "the manual is not a gzip file"
+warnings=$(printf '%s\n' "$text" | groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the manual has warnings: $warnings"
 options=$("$program" --help | grep -oE -- '(^| )--?[a-z-]+' | sort -u)
 for option in $options; do
-    grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$manual" ||
+    printf '%s\n' "$text" | grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" ||
         fail "the manual does not tell of $option"
 done
 
