@@ -6,6 +6,7 @@ open."""
 import os
 import re
 import signal
+import subprocess
 import time
 import unittest
 
@@ -78,6 +79,27 @@ class WindowsToolbar(unittest.TestCase):
         time.sleep(1)
         shown = self.session.run(["xdotool", "search", "--onlyvisible", "--name", "^ Lirawen"])
         self.assertEqual(len(shown.split()), 1)
+        self.assertIsNone(self.bar.proc.poll())
+
+    def test_3_starts_waiting_together_are_each_answered(self):
+        # The toolbar is held while the starts come, so that all of them are waiting for it at
+        # once when it goes on: each must get its own answer. A start waits five seconds from
+        # the moment it asks, which comes a second or more after Wine starts it; the toolbar
+        # goes on before then.
+        pids = self.toolbar_pids()
+        self.assertTrue(pids, "the toolbar's process was not found")
+        for pid in pids:
+            os.kill(pid, signal.SIGSTOP)
+        try:
+            starts = [subprocess.Popen([WINE_RUN, BINARY], env=self.session.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                      for _ in range(4)]
+            time.sleep(4)
+        finally:
+            for pid in pids:
+                os.kill(pid, signal.SIGCONT)
+        ended = [(start.wait(timeout=120), start.stderr.read()) for start in starts]
+        self.assertEqual([code for code, _ in ended], [0] * len(starts), ended)
         self.assertIsNone(self.bar.proc.poll())
 
     def test_4_a_start_beside_a_stopped_toolbar_says_so_and_fails(self):

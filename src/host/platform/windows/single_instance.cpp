@@ -96,22 +96,35 @@ SingleInstance::Outcome SingleInstance::claim(const QString& key) {
     while (!(front = OpenEventW(EVENT_MODIFY_STATE, FALSE, frontName.c_str())) &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(20ms);
-    if (front) answered = OpenEventW(SYNCHRONIZE, FALSE, answeredName.c_str());
+    if (front) answered = OpenEventW(SYNCHRONIZE | EVENT_MODIFY_STATE, FALSE, answeredName.c_str());
     // Only the program the user is working with may take the foreground: this start hands
     // that right to the running copy before asking it to come forward.
     if (const LONG running = InterlockedCompareExchange(pid, 0, 0))
         AllowSetForegroundWindow(static_cast<DWORD>(running));
     UnmapViewOfFile(const_cast<LONG*>(pid));
     CloseHandle(std::exchange(claim_->block, nullptr));
+    // The events hold one signal each: starts at the same moment would share one request and
+    // one answer, and all but one would give up. Each asks in turn, holding the asking lock
+    // from its request to its answer, and clears an answer left for a start that gave up.
+    const auto left = [deadline] {
+        return static_cast<DWORD>(std::max<qint64>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                  std::chrono::steady_clock::now())
+                .count(),
+            0));
+    };
+    HANDLE asking = CreateMutexW(nullptr, FALSE, objectName(key, "asking").c_str());
     bool answer = false;
-    if (front && answered) {
-        SetEvent(front);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        answer =
-            WaitForSingleObject(answered, static_cast<DWORD>(std::max<qint64>(left.count(), 0))) ==
-            WAIT_OBJECT_0;
+    if (front && answered && asking) {
+        const DWORD turn = WaitForSingleObject(asking, left());
+        if (turn == WAIT_OBJECT_0 || turn == WAIT_ABANDONED) {
+            ResetEvent(answered);
+            SetEvent(front);
+            answer = WaitForSingleObject(answered, left()) == WAIT_OBJECT_0;
+            ReleaseMutex(asking);
+        }
     }
+    if (asking) CloseHandle(asking);
     if (front) CloseHandle(front);
     if (answered) CloseHandle(answered);
     if (answer) return Outcome::CameToFront;
