@@ -186,6 +186,12 @@ class UnderWindowManager(unittest.TestCase):
                         + self.session.run(["xdotool", "getwindowfocus"])
                         + self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]))
         self.session.key("alt+F4")
+        # A window manager that let the key pass (fluxbox now and then, on a loaded machine)
+        # still shows the toolbar, and is given the key once more; a toolbar that was closed
+        # and runs on is the program's fault.
+        if not self.bar.exited(timeout=5) and "IsViewable" in self.session.run(
+                ["xwininfo", "-id", str(self.bar.window)]):
+            self.session.key("alt+F4")
         self.assertTrue(self.bar.exited(), "the program is still running")
         self.assertEqual(self.bar.proc.returncode, 0)
 
