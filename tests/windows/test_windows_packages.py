@@ -18,6 +18,31 @@ PACKAGES = os.environ["LIRAWEN_WINDOWS_PACKAGES"]
 PROGRAMS = "drive_c/users/*/AppData/Local/Programs/Lirawen"
 SHORTCUT = "drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Lirawen.lnk"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lirawen"
+RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+
+
+def shortcut_working_folder(path):
+    """The folder a Windows shortcut (.lnk) starts its program in, read from its string data."""
+    with open(path, "rb") as link:
+        data = link.read()
+    flags = int.from_bytes(data[20:24], "little")
+    at = 76
+    if flags & 0x1:  # an item id list
+        at += 2 + int.from_bytes(data[at:at + 2], "little")
+    if flags & 0x2:  # link info
+        at += int.from_bytes(data[at:at + 4], "little")
+    unicode = bool(flags & 0x80)
+    for present in (0x4, 0x8, 0x10):  # name, relative path, working folder
+        if not flags & present:
+            continue
+        count = int.from_bytes(data[at:at + 2], "little")
+        size = count * (2 if unicode else 1)
+        text = data[at + 2:at + 2 + size].decode("utf-16-le" if unicode else "latin-1")
+        text = text.rstrip("\0")
+        at += 2 + size
+        if present == 0x10:
+            return text
+    return None
 
 
 def package(suffix):
@@ -35,9 +60,15 @@ class Installer(unittest.TestCase):
     def installed(self, pattern=PROGRAMS):
         return glob.glob(os.path.join(self.session.prefix, pattern))
 
-    def registered(self):
-        result = self.session.windows(["reg", "query", UNINSTALL_KEY])
-        return result.returncode == 0
+    def registered(self, key=UNINSTALL_KEY, value=None):
+        """The value's line from the registry, or whether the key exists when no value is
+        named."""
+        result = self.session.windows(["reg", "query", key, *(["/v", value] if value else [])])
+        if not value:
+            return result.returncode == 0
+        lines = [line.strip() for line in result.stdout.decode(errors="replace").splitlines()
+                 if line.strip().startswith(value)]
+        return lines[0] if result.returncode == 0 and lines else None
 
     def test_installs_starts_and_uninstalls_leaving_nothing(self):
         result = self.session.windows([package("-setup.exe"), "/S"], timeout=300)
@@ -45,8 +76,19 @@ class Installer(unittest.TestCase):
         [folder] = self.installed()
         self.assertTrue(os.path.isfile(os.path.join(folder, "lirawen.exe")))
         self.assertTrue(os.path.isfile(os.path.join(folder, "Uninstall.exe")))
-        self.assertEqual(len(self.installed(SHORTCUT)), 1, "no Start-menu entry")
+        [shortcut] = self.installed(SHORTCUT)
+        self.assertTrue(shortcut_working_folder(shortcut).endswith(r"\Programs\Lirawen"),
+                        shortcut_working_folder(shortcut))
         self.assertTrue(self.registered(), "no uninstall entry")
+        # What Add/Remove Programs shows: the maker, and a size close to what was installed.
+        self.assertRegex(self.registered(value="Publisher") or "", r"REG_SZ\s+Orvanta$")
+        size = re.search(r"REG_DWORD\s+0x([0-9a-f]+)", self.registered(value="EstimatedSize") or "")
+        installed_kb = sum(os.path.getsize(os.path.join(root, name))
+                           for root, _, names in os.walk(folder) for name in names) // 1024
+        self.assertTrue(size and 0.8 * installed_kb <= int(size.group(1), 16) <= 1.2 * installed_kb,
+                        (size and size.group(0), installed_kb))
+        # Not started at sign-in unless asked for on the last page, which a silent install skips.
+        self.assertIsNone(self.registered(RUN_KEY, "Lirawen"))
 
         # Only the installed folder and the system are searched for its libraries.
         bar = self.session.toolbar(binary=os.path.join(folder, "lirawen.exe"),
@@ -71,11 +113,12 @@ class Installer(unittest.TestCase):
                   re.findall(r'Loaded L"[^"]*?([^"\\]+)" at \S+: builtin', bar.stderr())}
         self.assertIn("user32.dll", system)
         self.assertEqual(system & {"winhttp.dll", "mfplat.dll", "mf.dll"}, set())
-        self.session.stop(bar.proc)
 
+        # Uninstalling while the toolbar runs closes it first, so that none of its files stay.
         uninstaller = os.path.join(folder, "Uninstall.exe")
         result = self.session.windows([uninstaller, "/S"], timeout=300)
         self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertTrue(bar.exited(timeout=60), "the toolbar still runs")
         # The uninstaller runs on from a copy of itself, so that it can remove its own file.
         self.assertTrue(wait_until(lambda: not self.installed(), timeout=120),
                         os.listdir(folder) if os.path.isdir(folder) else "")

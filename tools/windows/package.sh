@@ -68,8 +68,10 @@ for dir in $(echo "$dirs" | sort -r); do
     echo "RMDir \"\$INSTDIR\\${dir//\//\\}\"" >>"$remove"
 done
 installer="$out/Lirawen-$version-windows-x64-setup.exe"
+size_kb=$(du -sk "$stage" | cut -f1)
 makensis -V2 -DVERSION="$version" -DSTAGE="$root/$stage" -DFILES="$root/$files" \
-    -DREMOVE="$root/$remove" -DOUTFILE="$root/$installer" tools/windows/installer.nsi >/dev/null
+    -DREMOVE="$root/$remove" -DSIZE_KB="$size_kb" -DOUTFILE="$root/$installer" \
+    tools/windows/installer.nsi >/dev/null
 for package in "$zip" "$installer"; do
     printf '%s\t%s bytes\n' "$package" "$(stat -c %s "$package")"
 done
