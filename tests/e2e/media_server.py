@@ -9,6 +9,7 @@ import subprocess
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import urlsplit
 
 VIDEO_PATH = "/quilbo/q/q78/q78-64.wmv"
 
@@ -46,7 +47,8 @@ class MediaServer:
     (accepts, reads the request and never answers), "endless" (random bytes without end, for at
     most a minute), "trickle" (the file's header, then a byte every half second), a playlist naming the server's own address ("m3u", "hls", "pls", "asx",
     "reference"), and redirects: "redirect loop" to the same address, "redirect" to `location`.
-    Every request is counted, whatever its path."""
+    Every request is counted, whatever its path; one in a proxy's form (the whole address in
+    the request line) is served as well, and counted apart as proxied."""
 
     PLAYLISTS = {
         "m3u": ("audio/x-mpegurl", "#EXTM3U\n#EXTINF:5,guidance\n{url}\n"),
@@ -60,6 +62,7 @@ class MediaServer:
 
     def __init__(self, host, port, behaviour, video=None, location=None):
         self.requests = 0
+        self.proxied = 0
         self._silent = []
         body = b""
         if behaviour in ("video", "reset", "trickle"):
@@ -74,6 +77,9 @@ class MediaServer:
 
             def do_GET(self):
                 server.requests += 1
+                if self.path.startswith("http://"):
+                    server.proxied += 1
+                    self.path = urlsplit(self.path).path
                 if self.path != VIDEO_PATH:
                     self.send_error(404)
                     return

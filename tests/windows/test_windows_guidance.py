@@ -4,6 +4,7 @@ address is a loopback address served by the test, so nothing ever leaves the mac
 
 import os
 import shutil
+import struct
 import tempfile
 import unittest
 
@@ -58,6 +59,39 @@ class GuidanceButton(unittest.TestCase):
                                   TITLE_PATTERN]).split()
         self.assertEqual(shown, [str(window)])
 
+
+
+class UsersProxy(unittest.TestCase):
+    """The video is fetched through the proxy the user set, as Windows' settings store it; the
+    video's address itself answers nothing."""
+
+    PROXY = "127.0.0.1:3128"
+
+    def test_the_video_comes_through_the_users_proxy(self):
+        session = WineSession(window_manager=True)
+        self.addCleanup(session.close)
+        # What the system's proxy settings write: version 0x46, a counter, "a proxy is set",
+        # then the proxy, an empty bypass list and no configuration script.
+        proxy = self.PROXY.encode()
+        settings = (struct.pack("<III", 0x46, 1, 0x3) + struct.pack("<I", len(proxy)) + proxy +
+                    struct.pack("<II", 0, 0) + bytes(32))
+        key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Internet Settings"
+        for value in (["/v", "ProxyEnable", "/t", "REG_DWORD", "/d", "1"],
+                      ["/v", "ProxyServer", "/t", "REG_SZ", "/d", self.PROXY]):
+            session.windows(["reg", "add", key, *value, "/f"]).check_returncode()
+        session.windows(["reg", "add", key + r"\Connections", "/v", "DefaultConnectionSettings",
+                         "/t", "REG_BINARY", "/d", settings.hex(), "/f"]).check_returncode()
+        host, port = self.PROXY.split(":")
+        proxy_server = MediaServer(host, int(port), "video", VIDEO)
+        self.addCleanup(proxy_server.close)
+        bar = session.toolbar()
+        session.click(*bar.at(*TANONG))
+        window = session.find_window(TITLE_PATTERN, timeout=30)
+        self.assertIsNotNone(window, "no guidance window")
+        area = session.geometry(window)
+        self.assertTrue(wait_until(lambda: playing(session, area), timeout=30),
+                        "the video did not play")
+        self.assertEqual((proxy_server.proxied, proxy_server.requests), (1, 1))
 
 
 class GuidanceFailure(unittest.TestCase):

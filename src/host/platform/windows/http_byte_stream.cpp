@@ -15,6 +15,33 @@ constexpr int NetworkTimeoutMs = 10'000;
 // than filling the memory, and plays as far as it came.
 constexpr std::size_t MaxDownload = 64 << 20;
 
+// A WinHTTP session that goes through the proxy the user set, as the system's own programs do:
+// a configuration script or detection is left to the system, which works it out from Windows
+// 8.1 on, and a proxy named in the settings is named to WinHTTP; without either, the machine's
+// own WinHTTP setting holds.
+HINTERNET openSession(const WinHttp& http) {
+    const auto session = [&http](DWORD access, const wchar_t* proxy, const wchar_t* bypass) {
+        return http.open(L"Lirawen", access, proxy, bypass, WINHTTP_FLAG_ASYNC);
+    };
+    WINHTTP_CURRENT_USER_IE_PROXY_CONFIG user{};
+    if (!http.getUserProxyConfig(&user))
+        return session(WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                       WINHTTP_NO_PROXY_BYPASS);
+    HINTERNET opened = nullptr;
+    if (user.fAutoDetect || user.lpszAutoConfigUrl)
+        opened = session(WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
+                         WINHTTP_NO_PROXY_BYPASS);
+    if (!opened && user.lpszProxy)
+        opened = session(WINHTTP_ACCESS_TYPE_NAMED_PROXY, user.lpszProxy,
+                         user.lpszProxyBypass ? user.lpszProxyBypass : WINHTTP_NO_PROXY_BYPASS);
+    if (!opened)
+        opened = session(WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                         WINHTTP_NO_PROXY_BYPASS);
+    for (wchar_t* text : {user.lpszAutoConfigUrl, user.lpszProxy, user.lpszProxyBypass})
+        if (text) GlobalFree(text);
+    return opened;
+}
+
 }  // namespace
 
 ComPtr<IMFByteStream> HttpByteStream::open(const std::wstring& url, IMFAsyncCallback* answered) {
@@ -36,8 +63,7 @@ ComPtr<IMFByteStream> HttpByteStream::open(const std::wstring& url, IMFAsyncCall
     ComPtr<HttpByteStream> stream = make<HttpByteStream>(*http, answered);
     // No lock is needed until the request is sent: WinHTTP reports nothing before.
     HttpByteStream& s = *stream.Get();
-    s.session_ = http->open(L"Lirawen", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                            WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
+    s.session_ = openSession(*http);
     if (!s.session_) return nullptr;
     http->setTimeouts(s.session_, NetworkTimeoutMs, NetworkTimeoutMs, NetworkTimeoutMs,
                       NetworkTimeoutMs);

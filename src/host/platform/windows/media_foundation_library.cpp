@@ -66,6 +66,7 @@ std::optional<WinHttp> loadWinHttp() {
     resolve(library.queryHeaders, module, "WinHttpQueryHeaders");
     resolve(library.readData, module, "WinHttpReadData");
     resolve(library.closeHandle, module, "WinHttpCloseHandle");
+    resolve(library.getUserProxyConfig, module, "WinHttpGetIEProxyConfigForCurrentUser");
     if (!resolve.complete()) return std::nullopt;
     return library;
 }

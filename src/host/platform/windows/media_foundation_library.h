@@ -47,6 +47,7 @@ struct WinHttp {
     decltype(&::WinHttpQueryHeaders) queryHeaders;
     decltype(&::WinHttpReadData) readData;
     decltype(&::WinHttpCloseHandle) closeHandle;
+    decltype(&::WinHttpGetIEProxyConfigForCurrentUser) getUserProxyConfig;
 };
 
 // Null where WinHTTP cannot be loaded.
