@@ -263,6 +263,32 @@ class GuidanceWindow(unittest.TestCase):
         self.assertEqual(parts[1][:2], ("animation", "Video"))
         self.assertIn("download", parts[1][2])
 
+    def test_why_the_video_cannot_play_is_heard_once_and_stays_to_be_read(self):
+        enable_assistive_technology()
+        session = XSession()
+        self.addCleanup(session.close)
+        listener = Listener("object:")
+        self.addCleanup(listener.close)
+        # Nothing listens at the port: the player gives up at once.
+        probe = Probe(session, "http://127.0.0.1:9/")
+        self.addCleanup(lambda: probe.proc.poll() is None and probe.proc.kill())
+        self.assertEqual(probe.ask("open"), "opened")
+        expected = ("The video could not be played: the server could not be reached "
+                    "(Connection refused).")
+
+        def heard():
+            pump(0.1)
+            return [name for kind, name, detail, _ in listener.events
+                    if kind == "object:state-changed:showing" and detail == 1
+                    and name == expected]
+        self.assertTrue(wait_until(heard), listener.events[-20:])
+        pump(QUIET * 2)
+        self.assertEqual(heard(), [expected])
+        # It stays in the window for a reader's review.
+        app = application(probe.proc.pid)
+        self.assertIn(("notification", expected),
+                      [(n.getRoleName(), n.name) for n in descendants(app)])
+
 
 class LateAssistiveTechnology(unittest.TestCase):
 

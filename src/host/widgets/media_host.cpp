@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "host/core/units.h"
+#include "host/widgets/announcement.h"
 
 namespace lirawen {
 
@@ -17,6 +18,9 @@ constexpr int FailureMargin = 12;
 constexpr int WaitingShownAfterMs = 300;
 // From the start to the first picture or a reason, whatever the network does.
 constexpr int DeadlineMs = 10000;
+// A player may give its reason in two steps (that it gave up, then the network's own words):
+// the reason is announced once it has held this long.
+constexpr int ReasonSettlesMs = 250;
 
 const char* const Connecting = QT_TRANSLATE_NOOP("MediaHost", "Connecting to the video…");
 const char* const NothingCame = QT_TRANSLATE_NOOP(
@@ -50,6 +54,14 @@ void MediaHost::showEvent(QShowEvent*) {
     player_ = createMediaPlayer(settings_, pixels, [this] { pictureChanged(); });
     waitingShown_.setSingleShot(true);
     deadline_.setSingleShot(true);
+    announcing_.setSingleShot(true);
+    connect(&announcing_, &QTimer::timeout, this, [this] {
+        const QString failed = failure();
+        if (failed.isEmpty() || failed == announced_) return;
+        announced_ = failed;
+        if (!announcement_) announcement_ = new Announcement(window());
+        announcement_->say(failed);
+    });
     connect(&waitingShown_, &QTimer::timeout, this, [this] {
         update();
         describe();
@@ -82,10 +94,13 @@ bool MediaHost::pictureCame() const {
 }
 
 // Heard by a screen reader as well as seen; told only as it changes, not with every picture.
+// A reason is announced as well, as it comes: a reader would otherwise say only the window's
+// title and leave the user waiting.
 void MediaHost::describe() {
-    QString said = failure();
-    if (said.isEmpty()) said = waiting();
+    const QString failed = failure();
+    const QString said = failed.isEmpty() ? waiting() : failed;
     if (said != accessibleDescription()) setAccessibleDescription(said);
+    if (!failed.isEmpty() && failed != announced_) announcing_.start(ReasonSettlesMs);
 }
 
 QString MediaHost::failure() const {

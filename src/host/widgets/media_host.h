@@ -9,11 +9,14 @@
 
 namespace lirawen {
 
+class Announcement;
+
 // The video area of a media placement: it shows the media component's pictures from the
 // moment it is first shown until it is destroyed, and why the component gave up, if it does.
 // The component draws into memory and owns no window, so nothing the user does can reach it.
 // While no picture has come it says that it is connecting, and a component that has shown
 // nothing and said nothing ten seconds after the start is given up, whatever the network does.
+// What it says is its accessible description, and a reason it gave up is announced once.
 class MediaHost final : public QWidget {
   public:
     MediaHost(const Placement& placement, QWidget* parent);
@@ -40,6 +43,10 @@ class MediaHost final : public QWidget {
     QTimer waitingShown_;
     QTimer deadline_;
     QString givenUp_;
+    // Made at the first failure announced: most windows play.
+    Announcement* announcement_ = nullptr;
+    QTimer announcing_;
+    QString announced_;
 };
 
 }  // namespace lirawen
