@@ -52,6 +52,13 @@ HIDDEN = set()
 QUIET = 0.5
 
 
+def heard(listener, text):
+    """Each time a notification saying `text` showed, as a screen reader hears it."""
+    pump(0.1)
+    return [name for kind, name, detail, _ in listener.events
+            if kind == "object:state-changed:showing" and detail == 1 and name == text]
+
+
 class OnTheBus(unittest.TestCase):
     """The toolbar on the accessibility bus, its buttons as a listener finds them."""
 
@@ -237,14 +244,9 @@ class FailureHeard(OnTheBus):
         expected = ("The page could not be opened. No program to open the link with was found "
                     "(xdg-open status 3).")
 
-        def heard():
-            pump(0.1)
-            return [name for kind, name, detail, _ in listener.events
-                    if kind == "object:state-changed:showing" and detail == 1
-                    and name == expected]
-        self.assertTrue(wait_until(heard), listener.events)
+        self.assertTrue(wait_until(lambda: heard(listener, expected)), listener.events)
         pump(QUIET * 2)
-        self.assertEqual(heard(), [expected])
+        self.assertEqual(heard(listener, expected), [expected])
 
 
 class GuidanceWindow(unittest.TestCase):
@@ -276,14 +278,9 @@ class GuidanceWindow(unittest.TestCase):
         expected = ("The video could not be played: the server could not be reached "
                     "(Connection refused).")
 
-        def heard():
-            pump(0.1)
-            return [name for kind, name, detail, _ in listener.events
-                    if kind == "object:state-changed:showing" and detail == 1
-                    and name == expected]
-        self.assertTrue(wait_until(heard), listener.events[-20:])
+        self.assertTrue(wait_until(lambda: heard(listener, expected)), listener.events[-20:])
         pump(QUIET * 2)
-        self.assertEqual(heard(), [expected])
+        self.assertEqual(heard(listener, expected), [expected])
         # It stays in the window for a reader's review.
         app = application(probe.proc.pid)
         self.assertIn(("notification", expected),
